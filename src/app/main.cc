@@ -1,0 +1,6 @@
+#include <iostream>
+
+#include "app/run.h"
+#include "console/console.h"
+
+int main(int argc, char* argv[]) { return Vortem(argc, argv, std::cout, systemConsole()); }

@@ -1,0 +1,96 @@
+#include "app/run.h"
+
+#include <string>
+#include <vector>
+
+#include "catalogue/loader.h"
+#include "page/course_page.h"
+#include "page/page_file.h"
+
+namespace {
+
+const char kCatalogue[] = "VorTem.csv";
+const char kPage[] = "Vortem.htm";
+
+void saludar(std::ostream& consola) {
+  consola << "=======================================\n"
+             "           ___   ___  _____  ___\n"
+             " \\      / /   \\ |   \\   |   |    |\\  /|\n"
+             "  \\    /  |   | |___/   |   |___ | \\/ |\n"
+             "   \\  /   |   | |  \\    |   |    |    |\n"
+             "    \\/    \\___/ |   \\   |   |___ |    |\n"
+             "=======================================\n"
+             "Este programa lee una lista de unidades de conocimiento\n"
+             "y con base en ellas hace la descripciOn de un curso,\n"
+             "el que contendrA estas partes:\n"
+             " 1. Nombre del curso\n"
+             " 2. TOpicos del curso (unidades de conocimiento)\n"
+             " 3. Objetivos de aprendizaje del curso (aprendizaje esperado)\n"
+             "\n"
+             "Este programa recibe como parAmetros, en la lInea de comandos\n"
+             "primero el nombre del curso y luego las Areas de conocimiento\n"
+             "del curso (todos \"entre comillas\"). Ejemplo:\n"
+             "\n"
+             "C:\\Users\\Usuario\\Documents\\>Vortem.exe \"ProgramaciOn Loca\"\n"
+             "\"AL/Basic Analysis\" \"IM/Database Systems\".\n"
+             "\nv1.2"
+             "\nPulse una tecla para empezar...";
+}
+
+// Every prompt must be on screen before the program waits for the key.
+void esperarTecla(std::ostream& consola, Console& teclado) {
+  consola.flush();
+  teclado.waitForKey();
+}
+
+int salir(std::ostream& consola, Console& teclado, int status) {
+  esperarTecla(consola, teclado);
+  return status;
+}
+
+int sinArgumentos(std::ostream& consola, Console& teclado, int status) {
+  consola << "No se recibieron argumentos..." << "\nPresione una tecla para salir...";
+  return salir(consola, teclado, status);
+}
+
+}  // namespace
+
+int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& teclado) {
+  saludar(consola);
+  esperarTecla(consola, teclado);
+  teclado.clearScreen();
+
+  // A program started with no argument at all got none, whatever the count.
+  if (argc <= 1) return sinArgumentos(consola, teclado, 1);
+  std::vector<std::string> ListaArgumentos;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argumento = argv[i];
+    if (argumento.find("))") == std::string::npos) ListaArgumentos.push_back(argumento);
+  }
+  if (ListaArgumentos.empty()) return sinArgumentos(consola, teclado, 0);
+
+  Catalogue ListaTotal;
+  if (!CargarCatalogo(kCatalogue, ListaTotal)) {
+    consola << "Error de lectura de archivo" << std::endl
+            << "Recuerda que el archivo debe nombrarse VorTem.csv" << std::endl
+            << "y debe estar en la misma carpeta que este archivo." << std::endl
+            << "\nPresione una tecla para salir..." << std::endl;
+    return salir(consola, teclado, 1);
+  }
+
+  Resumen resumen;
+  const bool guardado = GuardarArchivo(kPage, [&](std::ostream& pagina) {
+    resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola);
+  });
+  if (!guardado) {
+    consola << "Error de escritura de archivo" << std::endl
+            << "No se pudo guardar el archivo Vortem.htm" << std::endl
+            << "\nPresione una tecla para salir..." << std::endl;
+    return salir(consola, teclado, 1);
+  }
+  consola << "HTML guardado." << std::endl;
+  EscribirResumen(resumen, consola);
+
+  consola << "Presione una tecla para salir." << std::endl;
+  return salir(consola, teclado, 0);
+}

@@ -1,0 +1,126 @@
+#include "catalogue/loader.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "csv/scanner_core.h"
+
+namespace {
+
+// One line held in memory, read as the scanner reads a stream: a read past
+// the end fails, and a failed source stays failed.
+struct LineSource {
+  const char* p;
+  const char* end;
+  bool failed = false;
+  bool readable() const { return !failed; }
+  bool get(char& ch) {
+    if (p == end) {
+      failed = true;
+      return false;
+    }
+    ch = *p++;
+    return true;
+  }
+};
+
+// atol's reading of a column: blanks, an optional sign, decimal digits up to
+// the first other character. Out-of-range values saturate instead of
+// overflowing.
+std::int32_t parseNumber(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  const std::int64_t limit = negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
+                                      : std::numeric_limits<std::int32_t>::max();
+  std::int64_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > limit) value = limit;
+  }
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+// Feeds the loader line by line; one working record serves the whole file,
+// so a short line keeps the previous line's later columns.
+class CatalogueBuilder {
+ public:
+  explicit CatalogueBuilder(Catalogue& out) : out_(out) {}
+
+  void line(const char* begin, const char* end) {
+    if (end != begin && end[-1] == '\r') --end;  // CR LF reads as LF
+    if (begin != end && Linea_ != 0) {
+      LineSource ist{begin, end};
+      bool eol_CIN = false;
+      for (int Indice = 1; !eol_CIN && ist.readable(); ++Indice) {
+        eol_CIN = csv_core::next(csv_, ist);
+        GuardarCampo(KA_, Indice, csv_);
+      }
+      out_.push_back(KA_);
+    }
+    ++Linea_;
+  }
+
+ private:
+  Catalogue& out_;
+  KNOWLEDGE_AREA KA_;
+  std::string csv_;
+  long long Linea_ = 0;
+};
+
+}  // namespace
+
+void GuardarCampo(KNOWLEDGE_AREA& KA, int Indice, const std::string& csv) {
+  // Texts end at a NUL byte, as they would in a C string.
+  const std::string text = csv.substr(0, csv.find('\0'));
+  switch (Indice) {
+    case 1: KA.ID_KU = parseNumber(text); break;
+    case 2: KA.STR_KA = text; break;
+    case 3: KA.STR_KU = text; break;
+    case 4: KA.NUM_SEC = parseNumber(text); break;
+    case 5: KA.COD_T = text.empty() ? '\0' : text[0]; break;
+    case 6: KA.STR_LG = text; break;
+    case 7: KA.COD_LEVEL = text; break;
+    case 8: KA.NUM_TIER_1 = text; break;
+    case 9: KA.NUM_TIER_2 = text; break;
+    case 10: KA.STR_DESCRIPTION = text; break;
+    default: break;
+  }
+}
+
+bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal) {
+  // Binary mode on every platform: the CR of a CR LF pair is dropped by the
+  // builder, which is what text mode does on Windows.
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  CatalogueBuilder builder(ListaTotal);
+  std::vector<char> chunk(1 << 20);
+  std::string pending;  // a line split across chunks
+  std::size_t n;
+  while ((n = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) {
+    const char* p = chunk.data();
+    const char* const end = p + n;
+    while (const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
+      const char* lf = static_cast<const char*>(found);
+      if (pending.empty()) {
+        builder.line(p, lf);
+      } else {
+        pending.append(p, lf);
+        builder.line(pending.data(), pending.data() + pending.size());
+        pending.clear();
+      }
+      p = lf + 1;
+    }
+    pending.append(p, end);
+  }
+  // A catalogue that could not be read whole is not reported as loaded.
+  const bool read_failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (read_failed) return false;
+  if (!pending.empty()) builder.line(pending.data(), pending.data() + pending.size());
+  return true;
+}

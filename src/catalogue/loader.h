@@ -1,0 +1,18 @@
+// Loading the catalogue file into memory.
+#ifndef VORTEM_CATALOGUE_LOADER_H_
+#define VORTEM_CATALOGUE_LOADER_H_
+
+#include <string>
+
+#include "catalogue/knowledge_area.h"
+
+// Appends one record per data line of the file `path` to `ListaTotal`. The
+// first line is a header; empty lines are skipped. Returns false when the
+// file cannot be opened or a read fails.
+bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal);
+
+// Stores column `Indice` (counted from 1) of a data line into `KA`, as the
+// catalogue format says; columns past the tenth are ignored.
+void GuardarCampo(KNOWLEDGE_AREA& KA, int Indice, const std::string& csv);
+
+#endif  // VORTEM_CATALOGUE_LOADER_H_

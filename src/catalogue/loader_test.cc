@@ -1,0 +1,178 @@
+#include "catalogue/loader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Loader : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vortem_loader_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Writes `contents` byte for byte and loads it.
+  Catalogue load(const std::string& contents) {
+    const fs::path path = dir_ / "VorTem.csv";
+    std::ofstream(path, std::ios::binary) << contents;
+    Catalogue catalogue;
+    EXPECT_TRUE(CargarCatalogo(path.string(), catalogue));
+    return catalogue;
+  }
+
+  fs::path dir_;
+};
+
+const char kHeader[] = "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n";
+
+TEST_F(Loader, FilesWithoutDataLinesGiveAnEmptyCatalogue) {
+  for (const std::string contents : {"", "1,AL,X,1,t,en,,1,0,d", "1,AL,X,1,t,en,,1,0,d\n",
+                                     "\n\n\r\n", "header\n\n\r\n"}) {
+    EXPECT_TRUE(load(contents).empty()) << "contents [" << contents << "]";
+  }
+}
+
+TEST_F(Loader, EmptyFirstLineIsTheHeader) {
+  const Catalogue c = load("\n1,AL,Basic,2,k,en,,,,Text\n");
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].STR_KU, "Basic");
+}
+
+TEST_F(Loader, ReadsEveryColumnOfAFullLine) {
+  const Catalogue c = load(std::string(kHeader) + "7,AL,Basic Analysis,3,topic,en,Familiarity,2,0,\"Big O, notation\"\n");
+  ASSERT_EQ(c.size(), 1u);
+  const KNOWLEDGE_AREA& r = c[0];
+  EXPECT_EQ(r.ID_KU, 7);
+  EXPECT_EQ(r.STR_KA, "AL");
+  EXPECT_EQ(r.STR_KU, "Basic Analysis");
+  EXPECT_EQ(r.NUM_SEC, 3);
+  EXPECT_EQ(r.COD_T, 't');
+  EXPECT_EQ(r.STR_LG, "en");
+  EXPECT_EQ(r.COD_LEVEL, "Familiarity");
+  EXPECT_EQ(r.NUM_TIER_1, "2");
+  EXPECT_EQ(r.NUM_TIER_2, "0");
+  EXPECT_EQ(r.STR_DESCRIPTION, "Big O, notation");
+}
+
+TEST_F(Loader, LinesEndingInCrLfOrLfOrNothingLoadAlike) {
+  const std::string row = "1,AL,U,2,k,en,L,1,2,Text";
+  const Catalogue lf = load(std::string(kHeader) + row + "\n" + row + "\n");
+  const Catalogue crlf = load(std::string("h\r\n") + row + "\r\n\r\n" + row + "\r\n");
+  const Catalogue last = load(std::string(kHeader) + row + "\n" + row);
+  ASSERT_EQ(lf.size(), 2u);
+  for (const Catalogue* c : {&crlf, &last}) {
+    ASSERT_EQ(c->size(), 2u);
+    EXPECT_EQ((*c)[1].STR_DESCRIPTION, "Text");
+    EXPECT_EQ((*c)[1].ID_KU, 1);
+  }
+  // Only the CR of a CR LF pair goes; any other CR is text.
+  const Catalogue cr = load(std::string(kHeader) + "1,AL,U,2,k,en,L,1,2,a\rb\r\r\n");
+  ASSERT_EQ(cr.size(), 1u);
+  EXPECT_EQ(cr[0].STR_DESCRIPTION, "a\rb\r");
+}
+
+TEST_F(Loader, ShortLineKeepsThePreviousLinesLaterColumns) {
+  const Catalogue c = load(std::string(kHeader) +
+                           "1,AL,U,5,t,en,L,3,0,First\n"
+                           "2,IM,V\n"
+                           "   \n"
+                           "3,AL,W,6,o,en,L,1,2,\n"
+                           "4,AL,X,7,k,en,L,1,2,Desc,extra,more\n");
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_EQ(c[1].ID_KU, 2);
+  EXPECT_EQ(c[1].STR_KA, "IM");
+  EXPECT_EQ(c[1].STR_KU, "V");
+  EXPECT_EQ(c[1].NUM_SEC, 5);
+  EXPECT_EQ(c[1].COD_T, 't');
+  EXPECT_EQ(c[1].NUM_TIER_1, "3");
+  EXPECT_EQ(c[1].STR_DESCRIPTION, "First");
+  // A line of blanks is data: column 1 gives 0, the rest repeats.
+  EXPECT_EQ(c[2].ID_KU, 0);
+  EXPECT_EQ(c[2].STR_KU, "V");
+  EXPECT_EQ(c[2].STR_DESCRIPTION, "First");
+  // Nine columns and a final comma: an empty tenth column.
+  EXPECT_EQ(c[3].STR_DESCRIPTION, "");
+  EXPECT_EQ(c[3].COD_T, 'o');
+  // Columns past the tenth are ignored.
+  EXPECT_EQ(c[4].STR_DESCRIPTION, "Desc");
+}
+
+TEST_F(Loader, FieldsNoLineHasReachedStartZeroAndNul) {
+  const Catalogue c = load(std::string(kHeader) + "1,AL,U\n");
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].NUM_SEC, 0);
+  EXPECT_EQ(c[0].COD_T, '\0');
+  EXPECT_EQ(c[0].STR_DESCRIPTION, "");
+}
+
+TEST_F(Loader, ColumnsAreConvertedAsTheFormatSays) {
+  struct Case {
+    std::string column;
+    std::int32_t number;
+  };
+  const Case numbers[] = {{"12abc", 12},          {"-7", -7},          {"x", 0},
+                          {"  +42", 42},          {"", 0},             {"99999999999", 2147483647},
+                          {"-99999999999", -2147483647 - 1}, {std::string("4\0" "5", 3), 4}};
+  for (const Case& n : numbers) {
+    KNOWLEDGE_AREA KA;
+    GuardarCampo(KA, 1, n.column);
+    GuardarCampo(KA, 4, n.column);
+    EXPECT_EQ(KA.ID_KU, n.number) << n.column;
+    EXPECT_EQ(KA.NUM_SEC, n.number) << n.column;
+  }
+  KNOWLEDGE_AREA KA;
+  GuardarCampo(KA, 5, "topic");
+  EXPECT_EQ(KA.COD_T, 't');
+  GuardarCampo(KA, 5, "");
+  EXPECT_EQ(KA.COD_T, '\0');
+  GuardarCampo(KA, 8, " 0");
+  EXPECT_EQ(KA.NUM_TIER_1, " 0");  // texts are not trimmed
+  GuardarCampo(KA, 10, std::string("cut\0here", 8));
+  EXPECT_EQ(KA.STR_DESCRIPTION, "cut");
+  GuardarCampo(KA, 11, "ignored");
+  EXPECT_EQ(KA.STR_DESCRIPTION, "cut");
+}
+
+TEST_F(Loader, NulBytesEndTheTextsOfAFile) {
+  const Catalogue c = load(std::string(kHeader) + std::string("1,A\0L,U,2,k,en,L,1,2,ab\0cd\n", 27));
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].STR_KA, "A");
+  EXPECT_EQ(c[0].STR_DESCRIPTION, "ab");
+}
+
+TEST_F(Loader, QuotedFieldsFollowTheScanner) {
+  const Catalogue c = load(std::string(kHeader) +
+                           "1,AL,\"Graphs, Trees\",2,t,en,,1,0,\"say \"\"hi\"\"\"\n"
+                           "2,AL,\"a\"b,2,t,en,,1,0,\"open\n");
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].STR_KU, "Graphs, Trees");
+  EXPECT_EQ(c[0].STR_DESCRIPTION, "say \"hi\"");
+  EXPECT_EQ(c[1].STR_KU, "\"a\"b");  // malformed: kept as read
+  EXPECT_EQ(c[1].STR_DESCRIPTION, "open");
+}
+
+TEST_F(Loader, UnreadableCatalogueIsAFailure) {
+  Catalogue c;
+  EXPECT_FALSE(CargarCatalogo((dir_ / "missing.csv").string(), c));
+  EXPECT_FALSE(CargarCatalogo(dir_.string(), c));  // a directory
+  EXPECT_TRUE(c.empty());
+}
+
+TEST_F(Loader, LinesLongerThanOneReadLoadWhole) {
+  const std::string description(3 << 20, 'x');
+  const Catalogue c = load(std::string(kHeader) + "1,AL,U,2,k,en,L,1,2," + description + "\n2,AL,U\n");
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].STR_DESCRIPTION, description);
+  EXPECT_EQ(c[1].ID_KU, 2);
+}
+
+}  // namespace

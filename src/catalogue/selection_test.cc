@@ -1,0 +1,72 @@
+#include "catalogue/selection.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+KNOWLEDGE_AREA row(int id, const std::string& ka, const std::string& ku) {
+  KNOWLEDGE_AREA r;
+  r.ID_KU = id;
+  r.STR_KA = ka;
+  r.STR_KU = ku;
+  r.COD_T = 't';
+  r.STR_DESCRIPTION = "row " + std::to_string(id);
+  return r;
+}
+
+std::vector<int> ids(const Catalogue& rows) {
+  std::vector<int> result;
+  for (const KNOWLEDGE_AREA& r : rows) result.push_back(r.ID_KU);
+  return result;
+}
+
+TEST(BuscarCopiar, ArgumentShapes) {
+  const Catalogue catalogue = {
+      row(1, "AL", "Basic Analysis"), row(2, "IM", "Database Systems"),
+      row(3, "AL", "Graphs/Trees"),   row(4, "AL", "Basic Analysis"),
+      row(5, "AL", ""),               row(6, "", "Basic"),
+      row(7, "ALBasic", "ALBasic"),   row(8, "", ""),
+      row(9, "AL", "Basic Analysis "), row(10, "al", "basic analysis"),
+  };
+  const Catalogue before = catalogue;
+  struct Case {
+    std::string argument;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"AL/Basic Analysis", {1, 4}},  // apart in the file, kept in file order
+      {"AL/Graphs/Trees", {3}},       // only the first slash splits
+      {"AL/", {5}},
+      {"/Basic", {6}},
+      {"ALBasic", {7}},               // no slash: the whole argument for both
+      {"", {8}},
+      {"/", {8}},
+      {"al/basic analysis", {10}},
+      {"AL/basic analysis", {}},
+      {"AL/ Basic Analysis", {}},
+      {"AL/Basic Analysis ", {9}},
+      {"XX/Nothing", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ids(BuscarCopiar(catalogue, c.argument)), c.expected) << c.argument;
+  }
+  EXPECT_TRUE(BuscarCopiar(Catalogue{}, "AL/Basic Analysis").empty());
+  ASSERT_EQ(ids(catalogue), ids(before));  // the caller's catalogue is untouched
+}
+
+TEST(BuscarCopiar, ReturnsWholeCopiesOfTheRows) {
+  Catalogue catalogue = {row(1, "AL", "U")};
+  catalogue[0].COD_LEVEL = "Usage";
+  catalogue[0].NUM_TIER_2 = "4";
+  Catalogue selected = BuscarCopiar(catalogue, "AL/U");
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0].COD_LEVEL, "Usage");
+  EXPECT_EQ(selected[0].NUM_TIER_2, "4");
+  EXPECT_EQ(selected[0].STR_DESCRIPTION, "row 1");
+  selected[0].STR_DESCRIPTION = "changed";
+  EXPECT_EQ(catalogue[0].STR_DESCRIPTION, "row 1");
+}
+
+}  // namespace

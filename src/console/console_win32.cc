@@ -1,0 +1,35 @@
+#include <conio.h>
+#include <io.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "console/console.h"
+
+namespace {
+
+class WindowsConsole : public Console {
+ public:
+  void waitForKey() override {
+    if (_isatty(_fileno(stdin))) {
+      // Extended keys come as two codes; the second belongs to the same press.
+      const int key = _getch();
+      if (key == 0 || key == 0xE0) _getch();
+    } else {
+      // _getch reads the console, not a pipe or a file: it would wait for
+      // ever in a script. Take one byte of standard input instead.
+      char byte;
+      (void)_read(_fileno(stdin), &byte, 1);
+    }
+  }
+
+  void clearScreen() override {
+    if (_isatty(_fileno(stdout))) (void)system("cls");
+  }
+};
+
+}  // namespace
+
+Console& systemConsole() {
+  static WindowsConsole console;
+  return console;
+}

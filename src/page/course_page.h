@@ -1,0 +1,33 @@
+// The course page: its HTML and the console report of the search.
+#ifndef VORTEM_PAGE_COURSE_PAGE_H_
+#define VORTEM_PAGE_COURSE_PAGE_H_
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "catalogue/knowledge_area.h"
+
+// What the search found, for the console summary.
+struct Resumen {
+  unsigned Encontrados = 0;
+  unsigned NoEncontrados = 0;
+  std::string TemasNoEncontrados;  // each unit argument not found, then "\n"
+};
+
+// Writes the whole page for the course `ListaArgumentos[0]` and the unit
+// arguments after it, reporting each search on `consola`.
+Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos,
+                       const Catalogue& ListaTotal, std::ostream& pagina,
+                       std::ostream& consola);
+
+// Writes the rows of one found unit (`ListaCurso`, in catalogue order) under
+// its heading, in passes of text, Core-Tier1, Core-Tier2, Elective and
+// Outcomes.
+void EscribirTema(const std::string& Tema, const Catalogue& ListaCurso,
+                  std::ostream& pagina, std::ostream& consola);
+
+// The console summary; it says nothing when every unit was found.
+void EscribirResumen(const Resumen& resumen, std::ostream& consola);
+
+#endif  // VORTEM_PAGE_COURSE_PAGE_H_
