@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/loader.h"
+#include "catalogue/selection.h"
 #include "page/course_page.h"
 #include "page/page_file.h"
 
@@ -69,8 +70,11 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
   }
   if (ListaArgumentos.empty()) return sinArgumentos(consola, teclado, 0);
 
+  // Only rows of the units asked for can reach the page: the others are
+  // read (a short line takes their later columns) but not kept.
+  const std::vector<std::string> temas(ListaArgumentos.begin() + 1, ListaArgumentos.end());
   Catalogue ListaTotal;
-  if (!CargarCatalogo(kCatalogue, ListaTotal)) {
+  if (!CargarCatalogo(kCatalogue, ListaTotal, FiltroTemas(temas))) {
     consola << "Error de lectura de archivo" << std::endl
             << "Recuerda que el archivo debe nombrarse VorTem.csv" << std::endl
             << "y debe estar en la misma carpeta que este archivo." << std::endl

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <deque>
 
 struct KNOWLEDGE_AREA {
   std::int32_t ID_KU = 0;
@@ -20,7 +20,8 @@ struct KNOWLEDGE_AREA {
   std::string STR_DESCRIPTION;
 };
 
-// The catalogue in file order, duplicates kept.
-using Catalogue = std::vector<KNOWLEDGE_AREA>;
+// The catalogue in file order, duplicates kept. A deque grows without moving
+// the rows it already holds.
+using Catalogue = std::deque<KNOWLEDGE_AREA>;
 
 #endif  // VORTEM_CATALOGUE_KNOWLEDGE_AREA_H_

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -25,20 +26,26 @@ struct LineSource {
     ch = *p++;
     return true;
   }
+  void copyUntil(std::string& csv, char stop1, char stop2) {
+    const char* q = p;
+    while (q != end && *q != stop1 && *q != stop2) ++q;
+    csv.append(p, q);
+    p = q;
+  }
 };
 
 // atol's reading of a column: blanks, an optional sign, decimal digits up to
 // the first other character. Out-of-range values saturate instead of
 // overflowing.
-std::int32_t parseNumber(const std::string& text) {
+std::int32_t parseNumber(const char* text, std::size_t size) {
   std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  while (i < size && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
   bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i < size && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const std::int64_t limit = negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
                                       : std::numeric_limits<std::int32_t>::max();
   std::int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+  for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
     value = value * 10 + (text[i] - '0');
     if (value > limit) value = limit;
   }
@@ -49,7 +56,7 @@ std::int32_t parseNumber(const std::string& text) {
 // so a short line keeps the previous line's later columns.
 class CatalogueBuilder {
  public:
-  explicit CatalogueBuilder(Catalogue& out) : out_(out) {}
+  CatalogueBuilder(Catalogue& out, const Conservar& keep) : out_(out), keep_(keep) {}
 
   void line(const char* begin, const char* end) {
     if (end != begin && end[-1] == '\r') --end;  // CR LF reads as LF
@@ -60,13 +67,14 @@ class CatalogueBuilder {
         eol_CIN = csv_core::next(csv_, ist);
         GuardarCampo(KA_, Indice, csv_);
       }
-      out_.push_back(KA_);
+      if (!keep_ || keep_(KA_)) out_.push_back(KA_);
     }
     ++Linea_;
   }
 
  private:
   Catalogue& out_;
+  const Conservar& keep_;
   KNOWLEDGE_AREA KA_;
   std::string csv_;
   long long Linea_ = 0;
@@ -76,28 +84,29 @@ class CatalogueBuilder {
 
 void GuardarCampo(KNOWLEDGE_AREA& KA, int Indice, const std::string& csv) {
   // Texts end at a NUL byte, as they would in a C string.
-  const std::string text = csv.substr(0, csv.find('\0'));
+  const std::size_t length = std::min(csv.find('\0'), csv.size());
+  const auto text = [&](std::string& field) { field.assign(csv, 0, length); };
   switch (Indice) {
-    case 1: KA.ID_KU = parseNumber(text); break;
-    case 2: KA.STR_KA = text; break;
-    case 3: KA.STR_KU = text; break;
-    case 4: KA.NUM_SEC = parseNumber(text); break;
-    case 5: KA.COD_T = text.empty() ? '\0' : text[0]; break;
-    case 6: KA.STR_LG = text; break;
-    case 7: KA.COD_LEVEL = text; break;
-    case 8: KA.NUM_TIER_1 = text; break;
-    case 9: KA.NUM_TIER_2 = text; break;
-    case 10: KA.STR_DESCRIPTION = text; break;
+    case 1: KA.ID_KU = parseNumber(csv.data(), length); break;
+    case 2: text(KA.STR_KA); break;
+    case 3: text(KA.STR_KU); break;
+    case 4: KA.NUM_SEC = parseNumber(csv.data(), length); break;
+    case 5: KA.COD_T = length == 0 ? '\0' : csv[0]; break;
+    case 6: text(KA.STR_LG); break;
+    case 7: text(KA.COD_LEVEL); break;
+    case 8: text(KA.NUM_TIER_1); break;
+    case 9: text(KA.NUM_TIER_2); break;
+    case 10: text(KA.STR_DESCRIPTION); break;
     default: break;
   }
 }
 
-bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal) {
+bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conservar& conservar) {
   // Binary mode on every platform: the CR of a CR LF pair is dropped by the
   // builder, which is what text mode does on Windows.
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
-  CatalogueBuilder builder(ListaTotal);
+  CatalogueBuilder builder(ListaTotal, conservar);
   std::vector<char> chunk(1 << 20);
   std::string pending;  // a line split across chunks
   std::size_t n;

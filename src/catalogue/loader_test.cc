@@ -160,6 +160,20 @@ TEST_F(Loader, QuotedFieldsFollowTheScanner) {
   EXPECT_EQ(c[1].STR_DESCRIPTION, "open");
 }
 
+TEST_F(Loader, RecordsTurnedDownAreReadButNotKept) {
+  const fs::path path = dir_ / "VorTem.csv";
+  std::ofstream(path, std::ios::binary) << kHeader << "1,AL,U,5,t,en,L,3,0,First\n"
+                                        << "2,IM,V,6,o,en,L,0,0,Second\n"
+                                        << "3,AL,U\n";
+  Catalogue c;
+  ASSERT_TRUE(CargarCatalogo(path.string(), c, [](const KNOWLEDGE_AREA& r) { return r.STR_KA == "AL"; }));
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[0].ID_KU, 1);
+  EXPECT_EQ(c[1].ID_KU, 3);
+  EXPECT_EQ(c[1].COD_T, 'o');  // the short line still takes the dropped line's columns
+  EXPECT_EQ(c[1].STR_DESCRIPTION, "Second");
+}
+
 TEST_F(Loader, UnreadableCatalogueIsAFailure) {
   Catalogue c;
   EXPECT_FALSE(CargarCatalogo((dir_ / "missing.csv").string(), c));

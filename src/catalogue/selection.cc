@@ -1,15 +1,64 @@
 #include "catalogue/selection.h"
 
-Catalogue BuscarCopiar(const Catalogue& Origen, std::string Cadena) {
-  std::string Cadena1 = Cadena;
+namespace {
+
+// Splits an argument at its first slash into area code and unit name; without
+// a slash the whole argument is both.
+void partir(std::string& Cadena, std::string& Cadena1) {
+  Cadena1 = Cadena;
   const std::size_t slash = Cadena.find('/');
   if (slash != std::string::npos) {
     Cadena1 = Cadena.substr(0, slash);
     Cadena.erase(0, slash + 1);
   }
+}
+
+// Area code and unit name joined by a NUL byte, which neither can hold: they
+// come from C strings.
+void clave(std::string& out, const std::string& area, const std::string& unidad) {
+  out.assign(area);
+  out.push_back('\0');
+  out.append(unidad);
+}
+
+}  // namespace
+
+Catalogue BuscarCopiar(const Catalogue& Origen, std::string Cadena) {
+  std::string Cadena1;
+  partir(Cadena, Cadena1);
   Catalogue Destino;
   for (const KNOWLEDGE_AREA& row : Origen) {
     if (row.STR_KU == Cadena && row.STR_KA == Cadena1) Destino.push_back(row);
   }
   return Destino;
+}
+
+IndiceTemas::IndiceTemas(const Catalogue& Origen) {
+  std::string key;
+  for (const KNOWLEDGE_AREA& row : Origen) {
+    clave(key, row.STR_KA, row.STR_KU);
+    filas_[key].push_back(&row);
+  }
+}
+
+const Filas& IndiceTemas::Buscar(const std::string& Cadena) const {
+  std::string unidad = Cadena, area, key;
+  partir(unidad, area);
+  clave(key, area, unidad);
+  const auto found = filas_.find(key);
+  return found == filas_.end() ? ninguna_ : found->second;
+}
+
+FiltroTemas::FiltroTemas(const std::vector<std::string>& temas) {
+  for (std::string Cadena : temas) {
+    std::string Cadena1;
+    partir(Cadena, Cadena1);
+    clave(clave_, Cadena1, Cadena);
+    claves_.insert(clave_);
+  }
+}
+
+bool FiltroTemas::operator()(const KNOWLEDGE_AREA& row) {
+  clave(clave_, row.STR_KA, row.STR_KU);
+  return claves_.count(clave_) != 0;
 }

@@ -3,6 +3,9 @@
 #define VORTEM_CATALOGUE_SELECTION_H_
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "catalogue/knowledge_area.h"
 
@@ -10,5 +13,35 @@
 // name equal those of `Cadena` ("AL/Basic Analysis": split at the first
 // slash; without a slash the whole argument is compared with both).
 Catalogue BuscarCopiar(const Catalogue& Origen, std::string Cadena);
+
+// The rows of one unit, in catalogue order, read in place.
+using Filas = std::vector<const KNOWLEDGE_AREA*>;
+
+// Answers BuscarCopiar for many arguments over one catalogue without walking
+// or copying the whole catalogue for each of them. The catalogue must outlive
+// the index and stay unchanged.
+class IndiceTemas {
+ public:
+  explicit IndiceTemas(const Catalogue& Origen);
+  // The rows that BuscarCopiar(Origen, Cadena) copies, in the same order.
+  const Filas& Buscar(const std::string& Cadena) const;
+
+ private:
+  std::unordered_map<std::string, Filas> filas_;
+  Filas ninguna_;
+};
+
+// Tells whether a row belongs to one of the units that `temas` name, as
+// BuscarCopiar compares them. The loader uses it to keep only the rows that
+// a selection can return.
+class FiltroTemas {
+ public:
+  explicit FiltroTemas(const std::vector<std::string>& temas);
+  bool operator()(const KNOWLEDGE_AREA& row);
+
+ private:
+  std::unordered_set<std::string> claves_;
+  std::string clave_;  // reused for every row
+};
 
 #endif  // VORTEM_CATALOGUE_SELECTION_H_

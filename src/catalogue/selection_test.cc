@@ -49,8 +49,12 @@ TEST(BuscarCopiar, ArgumentShapes) {
       {"AL/Basic Analysis ", {9}},
       {"XX/Nothing", {}},
   };
+  const IndiceTemas indice(catalogue);
   for (const Case& c : cases) {
     EXPECT_EQ(ids(BuscarCopiar(catalogue, c.argument)), c.expected) << c.argument;
+    std::vector<int> indexed;
+    for (const KNOWLEDGE_AREA* r : indice.Buscar(c.argument)) indexed.push_back(r->ID_KU);
+    EXPECT_EQ(indexed, c.expected) << "indexed " << c.argument;
   }
   EXPECT_TRUE(BuscarCopiar(Catalogue{}, "AL/Basic Analysis").empty());
   ASSERT_EQ(ids(catalogue), ids(before));  // the caller's catalogue is untouched
@@ -67,6 +71,31 @@ TEST(BuscarCopiar, ReturnsWholeCopiesOfTheRows) {
   EXPECT_EQ(selected[0].STR_DESCRIPTION, "row 1");
   selected[0].STR_DESCRIPTION = "changed";
   EXPECT_EQ(catalogue[0].STR_DESCRIPTION, "row 1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FiltroTemas, KeepsExactlyTheRowsBuscarCopiarCanReturn) {
+  const Catalogue catalogue = {row(1, "AL", "Basic Analysis"), row(9, "AL", "Basic Analysis"),
+                               row(10, "AL", "Basic Analysi"), row(2, "AL", "Graphs/Trees"),
+                               row(3, "AL", ""),               row(4, "", "Basic"),
+                               row(5, "ALBasic", "ALBasic"),   row(6, "AL/Graphs", "Trees"),
+                               row(7, "AL", "basic analysis"), row(8, "", "")};
+  const std::vector<std::vector<std::string>> argument_sets = {
+      {"AL/Basic Analysis"}, {"AL/Graphs/Trees", "ALBasic"}, {"AL/", "/Basic"}, {"", "XX/None"}, {}};
+  for (const auto& arguments : argument_sets) {
+    FiltroTemas keep(arguments);
+    std::vector<int> expected, kept;
+    for (const KNOWLEDGE_AREA& r : catalogue) {
+      bool selected = false;
+      for (const std::string& a : arguments) selected = selected || !ids(BuscarCopiar({r}, a)).empty();
+      if (selected) expected.push_back(r.ID_KU);
+      if (keep(r)) kept.push_back(r.ID_KU);
+    }
+    EXPECT_EQ(kept, expected) << arguments.size() << " arguments";
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ struct StreamSource {
   std::istream& in;
   bool readable() const { return !in.fail() && !in.eof(); }
   bool get(char& ch) { return in.get(ch) && !in.eof(); }
+  void copyUntil(std::string&, char, char) {}
 };
 
 }  // namespace

@@ -14,8 +14,11 @@ struct RawField {
   bool open_quote;   // input ended inside a quoted section
 };
 
-// Source needs `bool readable()` (neither failed nor ended) and
-// `bool get(char&)` (false when the read failed or reached the end).
+// Source needs `bool readable()` (neither failed nor ended), `bool get(char&)`
+// (false when the read failed or reached the end) and
+// `void copyUntil(std::string&, char, char)`, which may append the characters
+// before the next of two stop characters at once, or do nothing: the
+// automaton would only have stayed in its state for each of them.
 template <class Source>
 RawField scan(std::string& csv, Source& in) {
   csv.clear();
@@ -61,6 +64,8 @@ RawField scan(std::string& csv, Source& in) {
         if (ch == ',' || ch == '\n') return {ret_val, false};
         break;
     }
+    if (state == 1) in.copyUntil(csv, '"', '"');
+    if (state == 3) in.copyUntil(csv, ',', '\n');
   }
   return {ret_val, state == 1};
 }

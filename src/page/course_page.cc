@@ -1,6 +1,5 @@
 #include "page/course_page.h"
 
-#include "catalogue/selection.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void writeOutcome(const KNOWLEDGE_AREA& row, std::ostream& pagina) {
 // Reads the unit's rows from the front, the way a pass consumes them.
 class Rows {
  public:
-  explicit Rows(const std::vector<const KNOWLEDGE_AREA*>& rows) : rows_(rows) {}
+  explicit Rows(const Filas& rows) : rows_(rows) {}
   bool empty() const { return next_ == rows_.size(); }
   const KNOWLEDGE_AREA& front() const { return *rows_[next_]; }
   void pop() { ++next_; }
@@ -52,19 +51,19 @@ class Rows {
   }
 
  private:
-  const std::vector<const KNOWLEDGE_AREA*>& rows_;
+  const Filas& rows_;
   std::size_t next_ = 0;
 };
 
 }  // namespace
 
-void EscribirTema(const std::string& Tema, const Catalogue& ListaCurso,
+void EscribirTema(const std::string& Tema, const Filas& ListaCurso,
                   std::ostream& pagina, std::ostream& consola) {
   // A row of unknown kind would stop every pass from moving on; the unit is
   // written as if it were not there.
-  std::vector<const KNOWLEDGE_AREA*> known;
-  for (const KNOWLEDGE_AREA& row : ListaCurso)
-    if (isKnownKind(row)) known.push_back(&row);
+  Filas known;
+  for (const KNOWLEDGE_AREA* row : ListaCurso)
+    if (isKnownKind(*row)) known.push_back(row);
 
   pagina << "<h2>" << Tema << "</h2>\n\n";
   Rows rows(known);
@@ -106,11 +105,12 @@ Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos,
          << "<meta name=\"COPYRIGHT\" CONTENT=\"Ninguno\">\n\n</head>\n\n<body>\n\n"
          << "<h1>" << curso << "</h1>\n\n";
 
+  const IndiceTemas indice(ListaTotal);
   Resumen resumen;
   for (std::size_t i = 1; i < ListaArgumentos.size(); ++i) {
     const std::string& Tema = ListaArgumentos[i];
     consola << "Buscando si existe el Tema \"" << Tema << "\"";
-    const Catalogue ListaCurso = BuscarCopiar(ListaTotal, Tema);
+    const Filas& ListaCurso = indice.Buscar(Tema);
     if (ListaCurso.empty()) {
       consola << "... No encontrado\n";
       ++resumen.NoEncontrados;

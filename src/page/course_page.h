@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/knowledge_area.h"
+#include "catalogue/selection.h"
 
 // What the search found, for the console summary.
 struct Resumen {
@@ -24,7 +25,7 @@ Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos,
 // Writes the rows of one found unit (`ListaCurso`, in catalogue order) under
 // its heading, in passes of text, Core-Tier1, Core-Tier2, Elective and
 // Outcomes.
-void EscribirTema(const std::string& Tema, const Catalogue& ListaCurso,
+void EscribirTema(const std::string& Tema, const Filas& ListaCurso,
                   std::ostream& pagina, std::ostream& consola);
 
 // The console summary; it says nothing when every unit was found.

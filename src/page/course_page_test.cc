@@ -47,7 +47,9 @@ class EscribirTemaTest : public testing::TestWithParam<UnitCase> {};
 TEST_P(EscribirTemaTest, WritesGroupsInPasses) {
   const UnitCase& c = GetParam();
   std::ostringstream page, console;
-  EscribirTema("AL/U", c.rows, page, console);
+  Filas rows;
+  for (const KNOWLEDGE_AREA& r : c.rows) rows.push_back(&r);
+  EscribirTema("AL/U", rows, page, console);
   EXPECT_EQ(page.str(), "<h2>AL/U</h2>\n\n" + c.page);
   std::string passes;
   for (int i = 0; i < c.passes; ++i) passes += kPass;

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Times Vortem beside a Python csv peer and `wc -l` on one synthetic
+catalogue, in one run, and prints median wall times, ratios and peak memory.
+
+usage: benchmark.py [--rows N] [--runs N] [--vortem PATH]
+
+Standard input of every command is /dev/null. Also compares 1 unit argument
+with 200 on our program.
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+AREAS = ["AL", "AR", "CN", "DS", "GV", "HCI", "IAS", "IM", "IS", "NC",
+         "OS", "PBD", "PD", "PL", "SDF", "SE", "SF", "SP", "CE", "MA"]
+
+
+def unit(i):
+    return "%s/Knowledge Unit %d" % (AREAS[i % len(AREAS)], i)
+
+
+def run_once(argv, cwd):
+    """Wall seconds and peak resident set in bytes of one run.
+
+    GNU time reports the peak of the command itself: the resident set of a
+    child forked from this script would count the script's own pages.
+    """
+    report = os.path.join(cwd, ".peak")
+    with open(os.devnull, "rb") as stdin, open(os.devnull, "wb") as sink:
+        start = time.perf_counter()
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + argv,
+                       cwd=cwd, stdin=stdin, stdout=sink, check=True)
+        wall = time.perf_counter() - start
+    with open(report) as f:
+        return wall, int(f.read().split()[-1]) * 1024
+
+
+def measure(commands, cwd, runs):
+    """Median wall seconds and largest peak per command. The commands take
+    turns, so that a slow spell of a shared machine falls on all of them."""
+    walls = {name: [] for name in commands}
+    peaks = {name: 0 for name in commands}
+    for _ in range(runs):
+        for name, argv in commands.items():
+            wall, peak = run_once(argv, cwd)
+            walls[name].append(wall)
+            peaks[name] = max(peaks[name], peak)
+    return {name: (statistics.median(walls[name]), peaks[name]) for name in commands}
+
+
+def instructions(argv, cwd):
+    """Instructions executed, counted by callgrind: repeatable on a busy machine."""
+    out = os.path.join(cwd, ".callgrind")
+    with open(os.devnull, "rb") as stdin, open(os.devnull, "wb") as sink:
+        subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out] + argv,
+                       cwd=cwd, stdin=stdin, stdout=sink, stderr=sink, check=True)
+    with open(out) as f:
+        for line in f:
+            if line.startswith("totals:"):
+                return int(line.split()[1])
+    sys.exit("no totals from callgrind")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--rows", type=int, default=1000000)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--vortem", default=os.path.join(HERE, "..", "build", "vortem"))
+    parser.add_argument("--instructions", action="store_true",
+                        help="also count instructions for 1 and 200 units with callgrind")
+    args = parser.parse_args()
+    vortem = os.path.abspath(args.vortem)
+
+    work = tempfile.mkdtemp(prefix="vortem-bench-")
+    try:
+        catalogue = os.path.join(work, "VorTem.csv")
+        with open(catalogue, "wb") as out:
+            subprocess.run([sys.executable, os.path.join(HERE, "make_catalogue.py"), str(args.rows)],
+                           stdout=out, check=True)
+        size = os.path.getsize(catalogue)
+        ten = [unit(i * 301) for i in range(10)]
+        print("catalogue: %d rows, %.1f MB; 10 unit arguments; median of %d runs"
+              % (args.rows, size / 1e6, args.runs))
+        results = measure({
+            "vortem": [vortem, "Curso"] + ten,
+            "python csv peer": [sys.executable, os.path.join(HERE, "peer.py"), "Curso"] + ten,
+            "wc -l": ["wc", "-l", "VorTem.csv"],
+        }, work, args.runs)
+        ours = results["vortem"][0]
+        print("%-16s %10s %10s %12s %14s" % ("command", "wall s", "vs vortem", "peak MB", "peak/catalogue"))
+        for name, (wall, peak) in results.items():
+            print("%-16s %10.3f %9.2fx %12.1f %14.2f" % (name, wall, wall / ours, peak / 1e6, peak / size))
+
+        one_unit = [vortem, "Curso", unit(0)]
+        many_units = [vortem, "Curso"] + [unit(i * 13) for i in range(200)]
+        units = measure({"one": one_unit, "many": many_units}, work, args.runs)
+        one, many = units["one"][0], units["many"][0]
+        print("vortem, 1 unit: %.3f s; 200 units: %.3f s; ratio %.2f" % (one, many, many / one))
+        if args.instructions:
+            one_i, many_i = instructions(one_unit, work), instructions(many_units, work)
+            print("vortem instructions, 1 unit: %.3g; 200 units: %.3g; ratio %.2f"
+                  % (one_i, many_i, many_i / one_i))
+    finally:
+        shutil.rmtree(work)
+
+
+if __name__ == "__main__":
+    main()
