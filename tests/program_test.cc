@@ -1,82 +1,15 @@
 // Runs the built program as a user would: in a folder of its own, with
 // standard input from a pipe, and compares what it says and writes.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "program_runner.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-void writeFile(const fs::path& path, const std::string& contents) {
-  std::ofstream(path, std::ios::binary) << contents;
-}
-
-class Program : public testing::Test {
- protected:
-  void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("vortem_program_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(base_);
-    fs::create_directories(work());
-  }
-  void TearDown() override { fs::remove_all(base_); }
-
-  fs::path work() const { return base_ / "work"; }
-
-  // Runs the program in work() with `args`, feeding `input` through a pipe.
-  Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
-    const fs::path out = base_ / "stdout", err = base_ / "stderr";
-    int in_pipe[2];
-    if (pipe(in_pipe) != 0) ADD_FAILURE() << "pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-      dup2(in_pipe[0], STDIN_FILENO);
-      close(in_pipe[0]);
-      close(in_pipe[1]);
-      const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out_fd, STDOUT_FILENO);
-      dup2(err_fd, STDERR_FILENO);
-      if (chdir(work().c_str()) != 0) _exit(126);
-      std::vector<char*> argv{const_cast<char*>(VORTEM_BINARY)};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(VORTEM_BINARY, argv.data());
-      _exit(127);
-    }
-    close(in_pipe[0]);
-    if (!input.empty() && write(in_pipe[1], input.data(), input.size()) < 0) ADD_FAILURE() << "write";
-    close(in_pipe[1]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), readFile(out),
-            readFile(err)};
-  }
-
-  fs::path base_;
-};
+using Program = ProgramTest;
 
 const std::string kGreeting =
     "=======================================\n"
@@ -157,7 +90,7 @@ TEST_F(Program, WithoutArgumentsItExplainsAndFails) {
 }
 
 TEST_F(Program, EveryArgumentDroppedEndsWithStatusZero) {
-  const Outcome o = run({"Curso))", "))", "a))b"}, "xy");
+  const Outcome o = run({"Curso))", "))", "a))b"}, {"xy"});
   EXPECT_EQ(o.out, kGreeting + kNoArguments);
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.err, "");
@@ -182,7 +115,7 @@ TEST_F(Program, CatalogueThatIsAFolderIsUnreadable) {
 
 TEST_F(Program, CourseNameAloneGivesTheWholePage) {
   writeFile(work() / "VorTem.csv", kCatalogue);
-  const Outcome o = run({"Curso))", "ProgramaciOn Loca"}, "\n\n");
+  const Outcome o = run({"Curso))", "ProgramaciOn Loca"}, {"\n\n"});
   EXPECT_EQ(o.out, kGreeting + kSaved + kClosing);
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.err, "");

@@ -1,0 +1,73 @@
+#include "program_runner.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+void writeFile(const fs::path& path, const std::string& contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+void ProgramTest::SetUp() {
+  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  base_ = fs::temp_directory_path() / ("vortem_" + name);
+  fs::remove_all(base_);
+  fs::create_directories(work());
+}
+
+void ProgramTest::TearDown() { fs::remove_all(base_); }
+
+Outcome ProgramTest::run(const std::vector<std::string>& args, const RunOptions& options) {
+  const fs::path out = base_ / "stdout", err = base_ / "stderr";
+  int in_pipe[2];
+  if (pipe(in_pipe) != 0) ADD_FAILURE() << "pipe";
+  std::vector<char*> argv{const_cast<char*>(VORTEM_BINARY)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(in_pipe[0], STDIN_FILENO);
+    close(in_pipe[0]);
+    close(in_pipe[1]);
+    const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out_fd, STDOUT_FILENO);
+    dup2(err_fd, STDERR_FILENO);
+    if (chdir(work().c_str()) != 0) _exit(126);
+    signal(SIGPIPE, SIG_DFL);
+    if (options.file_size_limit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(options.file_size_limit),
+                         static_cast<rlim_t>(options.file_size_limit)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+    }
+    alarm(options.timeout_seconds);  // survives exec: a hung program is killed
+    execv(VORTEM_BINARY, argv.data());
+    _exit(127);
+  }
+  close(in_pipe[0]);
+  signal(SIGPIPE, SIG_IGN);  // the program may end before it reads its input
+  if (!options.input.empty() && write(in_pipe[1], options.input.data(), options.input.size()) < 0)
+    ADD_FAILURE() << "write to the program's input";
+  close(in_pipe[1]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  const bool signalled = WIFSIGNALED(status);
+  return {signalled ? 128 + WTERMSIG(status) : WEXITSTATUS(status), signalled, readFile(out),
+          readFile(err)};
+}

@@ -1,0 +1,43 @@
+// Runs the built program in a folder of its own, as a user or a script
+// would, and collects what it says, writes and returns.
+#ifndef VORTEM_TESTS_PROGRAM_RUNNER_H_
+#define VORTEM_TESTS_PROGRAM_RUNNER_H_
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;       // exit status, or 128 + signal number
+  bool signalled;   // ended by a signal: a crash, or the watchdog
+  std::string out;  // standard output, byte for byte
+  std::string err;  // standard error
+};
+
+struct RunOptions {
+  std::string input;            // fed through a pipe, then closed
+  long long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, SIGXFSZ ignored
+  unsigned timeout_seconds = 60;   // a run that takes longer is killed
+};
+
+std::string readFile(const fs::path& path);
+void writeFile(const fs::path& path, const std::string& contents);
+
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The program's working folder.
+  fs::path work() const { return base_ / "work"; }
+  Outcome run(const std::vector<std::string>& args, const RunOptions& options = {});
+
+ private:
+  fs::path base_;
+};
+
+#endif  // VORTEM_TESTS_PROGRAM_RUNNER_H_
