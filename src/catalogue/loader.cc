@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <vector>
+#include <memory>
 
 #include "csv/scanner_core.h"
 
@@ -107,11 +107,12 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
   CatalogueBuilder builder(ListaTotal, conservar);
-  std::vector<char> chunk(1 << 20);
+  const std::size_t kChunk = 1 << 20;
+  const std::unique_ptr<char[]> chunk(new char[kChunk]);  // not zeroed: fread fills it
   std::string pending;  // a line split across chunks
   std::size_t n;
-  while ((n = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) {
-    const char* p = chunk.data();
+  while ((n = std::fread(chunk.get(), 1, kChunk, file)) > 0) {
+    const char* p = chunk.get();
     const char* const end = p + n;
     while (const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
       const char* lf = static_cast<const char*>(found);

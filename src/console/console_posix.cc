@@ -38,8 +38,12 @@ void waitOnTerminal() {
   struct sigaction on_signal = {};
   on_signal.sa_handler = restoreAndReraise;
   sigemptyset(&on_signal.sa_mask);
-  for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
-    sigaction(kSignals[i], &on_signal, &saved_actions[i]);
+  for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
+    sigaction(kSignals[i], nullptr, &saved_actions[i]);
+    // A signal the caller ignores (nohup, a shell's background job) stays
+    // ignored.
+    if (saved_actions[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &on_signal, nullptr);
+  }
 
   termios raw = saved_settings;
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);

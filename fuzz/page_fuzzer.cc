@@ -1,0 +1,49 @@
+// Page generation from an arbitrary catalogue and arguments: it ends with the
+// page complete, and keeping only the rows of the named units (as the program
+// does) writes the same page and report as keeping them all.
+//
+// Input: the first line holds the arguments separated by '|' (the course
+// first); the rest is the catalogue file.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/loader.h"
+#include "catalogue/selection.h"
+#include "page/course_page.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::size_t line_end = std::min(input.find('\n'), input.size());
+  std::vector<std::string> args;
+  std::stringstream first(input.substr(0, line_end));
+  for (std::string arg; std::getline(first, arg, '|');) args.push_back(arg);
+  if (args.empty()) args.push_back("");
+
+  static const std::string path = "/tmp/vortem-page-fuzz-" + std::to_string(getpid()) + ".csv";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) std::abort();
+  std::fwrite(input.data() + line_end, 1, input.size() - line_end, file);
+  std::fclose(file);
+
+  Catalogue all, kept;
+  const std::vector<std::string> units(args.begin() + 1, args.end());
+  if (!CargarCatalogo(path, all) || !CargarCatalogo(path, kept, FiltroTemas(units))) std::abort();
+
+  std::ostringstream page_all, console_all, page_kept, console_kept;
+  const Resumen r_all = EscribirPagina(args, all, page_all, console_all);
+  const Resumen r_kept = EscribirPagina(args, kept, page_kept, console_kept);
+  if (page_all.str() != page_kept.str() || console_all.str() != console_kept.str()) std::abort();
+  if (r_all.Encontrados + r_all.NoEncontrados != units.size()) std::abort();
+  const std::string end = "<!-- EOF: Vortem.htm -->\n";
+  const std::string page = page_all.str();
+  if (page.size() < end.size() || page.compare(page.size() - end.size(), end.size(), end) != 0) std::abort();
+  (void)r_kept;
+  return 0;
+}

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Runs the program at a real terminal (a tmux pane) and checks the key waits:
+# each waits for one key, needs no Enter and does not echo it; the screen is
+# cleared once, after the first key; the terminal's settings after the run
+# equal those before it, also when Ctrl-C ends the program at a key wait.
+#
+# usage: tmux_test.sh BINARY SAMPLE_CATALOGUE
+set -euo pipefail
+binary=$(realpath "$1")
+sample=$(realpath "$2")
+work=$(mktemp -d)
+socket="vortem-test-$$"
+t() { tmux -L "$socket" "$@"; }
+trap 't kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+cp "$sample" "$work/VorTem.csv"
+failures=0 passes=0
+
+pass() { echo "PASS $1"; passes=$((passes + 1)); }
+fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+screen() { t capture-pane -p -t main; }
+# wait_for TEXT: up to 10 s for TEXT to be on the screen.
+wait_for() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "  timed out waiting for: $1"; screen | sed 's/^/  | /'
+  return 1
+}
+
+t new-session -d -s main -x 120 -y 60 -c "$work" "env -i PATH=$PATH TERM=xterm bash --norc --noprofile"
+t pipe-pane -o -t main "cat >> '$work/raw.log'"
+sleep 0.5
+
+# A whole run: two key presses, no Enter.
+t send-keys -t main "stty -g > before; '$binary' Curso 'AL/Basic Analysis'; echo rc=\$?; stty -g > after" Enter
+wait_for "Pulse una tecla para empezar..."
+sleep 1
+if screen | grep -qF "Buscando"; then fail "the first prompt waits for a key"; else pass "the first prompt waits for a key"; fi
+t send-keys -t main x
+wait_for "Presione una tecla para salir."
+if screen | grep -qF "Pulse una tecla"; then fail "the screen is cleared after the first key"; else pass "the screen is cleared after the first key"; fi
+sleep 1
+if screen | grep -qF "rc="; then fail "the closing prompt waits for a key"; else pass "the closing prompt waits for a key"; fi
+t send-keys -t main y
+wait_for "rc=0"
+# What the terminal showed between each prompt and what followed it: no echo.
+if python3 - "$work/raw.log" <<'PY'
+import sys
+raw = open(sys.argv[1], "rb").read()
+first = raw.split(b"para empezar...", 1)[1].split(b"\x1b[H", 1)[0]
+closing = raw.split(b"para salir.", 1)[1].split(b"rc=0", 1)[0]
+sys.exit(0 if b"x" not in first and b"y" not in closing else 1)
+PY
+then pass "keys are not echoed"; else fail "keys are not echoed"; fi
+clears=$(grep -c $'\x1b\\[2J' "$work/raw.log" || true)
+if [[ $clears == 1 ]]; then pass "the screen is cleared once"; else fail "the screen is cleared once (cleared $clears times)"; fi
+if cmp -s "$work/before" "$work/after"; then pass "terminal settings restored"; else fail "terminal settings restored"; fi
+if [[ -f $work/Vortem.htm ]]; then pass "the page is written"; else fail "the page is written"; fi
+
+# Ctrl-C at the first key wait ends the program and restores the settings.
+# An interactive shell puts the terminal back itself when a job dies of a
+# signal, so the program runs under a plain parent that ignores Ctrl-C and
+# leaves the terminal alone.
+cat >"$work/parent.py" <<'PY'
+import signal, subprocess, sys
+signal.signal(signal.SIGINT, signal.SIG_IGN)
+before = subprocess.run(["stty", "-g"], capture_output=True).stdout
+code = subprocess.call(sys.argv[1:], restore_signals=True,
+                       preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+after = subprocess.run(["stty", "-g"], capture_output=True).stdout
+print("rc=%d settings %s" % (128 - code if code < 0 else code, "same" if before == after else "changed"))
+PY
+t send-keys -t main "clear; python3 parent.py '$binary' Curso" Enter
+wait_for "Pulse una tecla para empezar..."
+sleep 0.5
+t send-keys -t main C-c
+if wait_for "rc=130"; then pass "Ctrl-C at the key wait ends the program"; else fail "Ctrl-C at the key wait ends the program"; fi
+if screen | grep -qF "rc=130 settings same"; then pass "terminal settings restored after Ctrl-C"; else fail "terminal settings restored after Ctrl-C"; fi
+
+echo "$passes passed, $failures failed"
+((failures == 0))

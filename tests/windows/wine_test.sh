@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Runs the Windows build under Wine beside the Linux build, on the same
+# catalogue, arguments and piped input, and checks that both say the same
+# (Windows ends console lines with CR LF), end with the same status, and that
+# the Windows page is the Linux page with CR LF line ends (text mode).
+#
+# usage: wine_test.sh LINUX_BINARY WINDOWS_EXE SAMPLE_CATALOGUE
+set -euo pipefail
+linux=$(realpath "$1")
+windows=$(realpath "$2")
+sample=$(realpath "$3")
+wine=$(command -v wine || command -v wine64 || echo /usr/lib/wine/wine64)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+failures=0
+
+# run DIR INPUT COMMAND...: runs COMMAND in DIR with INPUT on a pipe;
+# standard error is Wine's as much as ours, so it is kept apart, not judged.
+run() {
+  local dir=$1 input=$2
+  shift 2
+  local status=0
+  (cd "$dir" && printf '%s' "$input" | timeout 120 "$@" >stdout 2>stderr) || status=$?
+  echo "$status" >"$dir/status"
+}
+
+check() {
+  local name=$1 input=$2
+  shift 2
+  rm -rf "$work/linux" "$work/windows"
+  mkdir -p "$work/linux" "$work/windows"
+  if [[ $name != "no catalogue" ]]; then cp "$sample" "$work/linux/VorTem.csv"; cp "$sample" "$work/windows/VorTem.csv"; fi
+  printf 'earlier page' | tee "$work/linux/Vortem.htm" >"$work/windows/Vortem.htm"
+  run "$work/linux" "$input" "$linux" "$@"
+  run "$work/windows" "$input" "$wine" "$windows" "$@"
+
+  local ok=1
+  [[ $(cat "$work/windows/status") == "$(cat "$work/linux/status")" ]] ||
+    { echo "  status: windows $(cat "$work/windows/status"), linux $(cat "$work/linux/status")"; ok=0; }
+  sed 's/\r$//' "$work/windows/stdout" | cmp -s - "$work/linux/stdout" ||
+    { echo "  console texts differ"; ok=0; }
+  if [[ $(cat "$work/linux/Vortem.htm") == "earlier page" ]]; then
+    [[ $(cat "$work/windows/Vortem.htm") == "earlier page" ]] ||
+      { echo "  windows replaced the earlier page"; ok=0; }
+  else
+    sed 's/$/\r/' "$work/linux/Vortem.htm" | cmp -s - "$work/windows/Vortem.htm" ||
+      { echo "  pages differ (windows should be the linux page with CR LF)"; ok=0; }
+  fi
+  if ((ok)); then
+    echo "PASS $name (status $(cat "$work/linux/status"))"
+  else
+    echo "FAIL $name"
+    failures=$((failures + 1))
+  fi
+}
+
+check "found and missing units, keys on the pipe" "ab" \
+  "ProgramaciOn Loca" "AL/Basic Analysis" "IM/Database Systems" "XX/Nothing"
+check "input already at its end" "" "Curso" "AL/Basic Analysis" "AL/Basic Analysis"
+check "no arguments" ""
+check "every argument dropped" "" "a))" "))"
+check "no catalogue" "" "Curso" "AL/Basic Analysis"
+
+echo "$((5 - failures)) passed, $failures failed"
+((failures == 0))
