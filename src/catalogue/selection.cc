@@ -56,9 +56,19 @@ FiltroTemas::FiltroTemas(const std::vector<std::string>& temas) {
     clave(clave_, Cadena1, Cadena);
     claves_.insert(clave_);
   }
+  clave_.clear();
 }
 
 bool FiltroTemas::operator()(const KNOWLEDGE_AREA& row) {
-  clave(clave_, row.STR_KA, row.STR_KU);
-  return claves_.count(clave_) != 0;
+  // clave_ holds the previous row's key; it never matches before the first
+  // row, as every key holds at least the NUL.
+  const std::size_t area = row.STR_KA.size();
+  const bool same = clave_.size() == area + 1 + row.STR_KU.size() &&
+                    clave_.compare(0, area, row.STR_KA) == 0 && clave_[area] == '\0' &&
+                    clave_.compare(area + 1, std::string::npos, row.STR_KU) == 0;
+  if (!same) {
+    clave(clave_, row.STR_KA, row.STR_KU);
+    conservar_ = claves_.count(clave_) != 0;
+  }
+  return conservar_;
 }

@@ -41,7 +41,10 @@ class FiltroTemas {
 
  private:
   std::unordered_set<std::string> claves_;
-  std::string clave_;  // reused for every row
+  // A unit's rows usually stand together: the last row's key and answer
+  // spare hashing the next row's key.
+  std::string clave_;
+  bool conservar_ = false;
 };
 
 #endif  // VORTEM_CATALOGUE_SELECTION_H_
