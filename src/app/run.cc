@@ -61,7 +61,7 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
   esperarTecla(consola, teclado);
   teclado.clearScreen();
 
-  // A program started with no argument at all got none, whatever the count.
+  // argc is 0 when not even the program name was passed: no argument either.
   if (argc <= 1) return sinArgumentos(consola, teclado, 1);
   std::vector<std::string> ListaArgumentos;
   for (int i = 1; i < argc; ++i) {

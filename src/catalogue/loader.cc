@@ -1,8 +1,8 @@
 #include "catalogue/loader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -63,7 +63,7 @@ class CatalogueBuilder {
     if (begin != end && Linea_ != 0) {
       LineSource ist{begin, end};
       bool eol_CIN = false;
-      for (int Indice = 1; !eol_CIN && ist.readable(); ++Indice) {
+      for (std::size_t Indice = 1; !eol_CIN && ist.readable(); ++Indice) {
         eol_CIN = csv_core::next(csv_, ist);
         GuardarCampo(KA_, Indice, csv_);
       }
@@ -82,7 +82,7 @@ class CatalogueBuilder {
 
 }  // namespace
 
-void GuardarCampo(KNOWLEDGE_AREA& KA, int Indice, const std::string& csv) {
+void GuardarCampo(KNOWLEDGE_AREA& KA, std::size_t Indice, const std::string& csv) {
   // Texts end at a NUL byte, as they would in a C string.
   const std::size_t length = std::min(csv.find('\0'), csv.size());
   const auto text = [&](std::string& field) { field.assign(csv, 0, length); };

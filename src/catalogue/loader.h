@@ -2,6 +2,7 @@
 #ifndef VORTEM_CATALOGUE_LOADER_H_
 #define VORTEM_CATALOGUE_LOADER_H_
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,6 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal,
 
 // Stores column `Indice` (counted from 1) of a data line into `KA`, as the
 // catalogue format says; columns past the tenth are ignored.
-void GuardarCampo(KNOWLEDGE_AREA& KA, int Indice, const std::string& csv);
+void GuardarCampo(KNOWLEDGE_AREA& KA, std::size_t Indice, const std::string& csv);
 
 #endif  // VORTEM_CATALOGUE_LOADER_H_
