@@ -28,7 +28,7 @@ wait_for() {
   return 1
 }
 
-t new-session -d -s main -x 120 -y 60 -c "$work" "env -i PATH=$PATH TERM=xterm bash --norc --noprofile"
+t new-session -d -s main -x 120 -y 60 -c "$work" "env -i HOME=$HOME PATH=$PATH TERM=xterm bash --norc --noprofile"
 t pipe-pane -o -t main "cat >> '$work/raw.log'"
 sleep 0.5
 
