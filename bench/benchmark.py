@@ -51,7 +51,7 @@ def measure(commands, cwd, runs):
             wall, peak = run_once(argv, cwd)
             walls[name].append(wall)
             peaks[name] = max(peaks[name], peak)
-    return {name: (statistics.median(walls[name]), peaks[name]) for name in commands}
+    return {name: (statistics.median(walls[name]), peaks[name], min(walls[name])) for name in commands}
 
 
 def instructions(argv, cwd):
@@ -94,7 +94,7 @@ def main():
         }, work, args.runs)
         ours = results["vortem"][0]
         print("%-16s %10s %10s %12s %14s" % ("command", "wall s", "vs vortem", "peak MB", "peak/catalogue"))
-        for name, (wall, peak) in results.items():
+        for name, (wall, peak, _) in results.items():
             print("%-16s %10.3f %9.2fx %12.1f %14.2f" % (name, wall, wall / ours, peak / 1e6, peak / size))
 
         one_unit = [vortem, "Curso", unit(0)]
@@ -102,6 +102,8 @@ def main():
         units = measure({"one": one_unit, "many": many_units}, work, args.runs)
         one, many = units["one"][0], units["many"][0]
         print("vortem, 1 unit: %.3f s; 200 units: %.3f s; ratio %.2f" % (one, many, many / one))
+        one, many = units["one"][2], units["many"][2]
+        print("  fastest runs: 1 unit: %.3f s; 200 units: %.3f s; ratio %.2f" % (one, many, many / one))
         if args.instructions:
             one_i, many_i = instructions(one_unit, work), instructions(many_units, work)
             print("vortem instructions, 1 unit: %.3g; 200 units: %.3g; ratio %.2f"
