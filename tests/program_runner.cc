@@ -41,8 +41,11 @@ Outcome ProgramTest::run(const std::vector<std::string>& args, const RunOptions&
   argv.push_back(nullptr);
   const pid_t child = fork();
   if (child == 0) {
-    dup2(in_pipe[0], STDIN_FILENO);
-    close(in_pipe[0]);
+    // With the test's own standard input closed, the pipe may already be fd 0.
+    if (in_pipe[0] != STDIN_FILENO) {
+      dup2(in_pipe[0], STDIN_FILENO);
+      close(in_pipe[0]);
+    }
     close(in_pipe[1]);
     const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
