@@ -1,4 +1,4 @@
-// Reads the csv-spectrum vectors field by field and compares every record
+// Reads the public RFC 4180 test vectors field by field and compares every record
 // with the JSON that comes with it.
 #include <gtest/gtest.h>
 
@@ -105,10 +105,10 @@ class Json {
   std::size_t pos_ = 0;
 };
 
-class Spectrum : public testing::TestWithParam<const char*> {};
+class CsvVectors : public testing::TestWithParam<const char*> {};
 
-TEST_P(Spectrum, FieldsMatchTheJson) {
-  const std::string dir = VORTEM_SPECTRUM_DIR;
+TEST_P(CsvVectors, FieldsMatchTheJson) {
+  const std::string dir = VORTEM_CSV_VECTORS_DIR;
   const std::string name = GetParam();
   const std::string text = slurp(dir + "/csvs/" + name + ".csv");
   std::istringstream csv(text);
@@ -136,7 +136,7 @@ TEST_P(Spectrum, FieldsMatchTheJson) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, Spectrum,
+INSTANTIATE_TEST_SUITE_P(Vectors, CsvVectors,
                          testing::Values("comma_in_quotes", "empty", "empty_crlf",
                                          "escaped_quotes", "json", "location_coordinates",
                                          "newlines", "newlines_crlf", "quotes_and_newlines",
