@@ -21,6 +21,14 @@ void clave(std::string& out, const std::string& area, const std::string& unidad)
   out.append(unidad);
 }
 
+// The key of the unit an argument names.
+std::string claveDeTema(std::string Cadena) {
+  std::string Cadena1, key;
+  partir(Cadena, Cadena1);
+  clave(key, Cadena1, Cadena);
+  return key;
+}
+
 }  // namespace
 
 Catalogue BuscarCopiar(const Catalogue& Origen, std::string Cadena) {
@@ -42,32 +50,20 @@ IndiceTemas::IndiceTemas(const Catalogue& Origen) {
 }
 
 const Filas& IndiceTemas::Buscar(const std::string& Cadena) const {
-  std::string unidad = Cadena, area, key;
-  partir(unidad, area);
-  clave(key, area, unidad);
-  const auto found = filas_.find(key);
+  const auto found = filas_.find(claveDeTema(Cadena));
   return found == filas_.end() ? ninguna_ : found->second;
 }
 
 FiltroTemas::FiltroTemas(const std::vector<std::string>& temas) {
-  for (std::string Cadena : temas) {
-    std::string Cadena1;
-    partir(Cadena, Cadena1);
-    clave(clave_, Cadena1, Cadena);
-    claves_.insert(clave_);
-  }
-  clave_.clear();
+  for (const std::string& Cadena : temas) claves_.insert(claveDeTema(Cadena));
 }
 
 bool FiltroTemas::operator()(const KNOWLEDGE_AREA& row) {
-  // clave_ holds the previous row's key; it never matches before the first
-  // row, as every key holds at least the NUL.
-  const std::size_t area = row.STR_KA.size();
-  const bool same = clave_.size() == area + 1 + row.STR_KU.size() &&
-                    clave_.compare(0, area, row.STR_KA) == 0 && clave_[area] == '\0' &&
-                    clave_.compare(area + 1, std::string::npos, row.STR_KU) == 0;
-  if (!same) {
-    clave(clave_, row.STR_KA, row.STR_KU);
+  // Building the key is cheap; hashing it is what the previous answer spares.
+  // The empty previous key matches no row: every key holds the NUL.
+  clave(siguiente_, row.STR_KA, row.STR_KU);
+  if (siguiente_ != clave_) {
+    clave_.swap(siguiente_);
     conservar_ = claves_.count(clave_) != 0;
   }
   return conservar_;

@@ -45,6 +45,7 @@ class FiltroTemas {
   // spare hashing the next row's key.
   std::string clave_;
   bool conservar_ = false;
+  std::string siguiente_;  // the row being looked at, reused for every row
 };
 
 #endif  // VORTEM_CATALOGUE_SELECTION_H_

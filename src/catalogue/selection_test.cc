@@ -73,10 +73,6 @@ TEST(BuscarCopiar, ReturnsWholeCopiesOfTheRows) {
   EXPECT_EQ(catalogue[0].STR_DESCRIPTION, "row 1");
 }
 
-}  // namespace
-
-namespace {
-
 TEST(FiltroTemas, KeepsExactlyTheRowsBuscarCopiarCanReturn) {
   const Catalogue catalogue = {row(1, "AL", "Basic Analysis"), row(9, "AL", "Basic Analysis"),
                                row(10, "AL", "Basic Analysi"), row(2, "AL", "Graphs/Trees"),

@@ -1,6 +1,5 @@
 #include "page/course_page.h"
 
-
 namespace {
 
 bool isKnownKind(const KNOWLEDGE_AREA& row) {
