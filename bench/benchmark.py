@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Times Vortem beside a Python csv peer and `wc -l` on one synthetic
-catalogue, in one run, and prints median wall times, ratios and peak memory.
+"""Times Vortem beside a Python csv peer and `wc -l` on two synthetic
+catalogues of the same rows, in one run, and prints median wall times, ratios
+and peak memory. The first shape quotes only some texts and ends lines with LF;
+the second quotes every field and ends lines with CR LF, as spreadsheets and
+databases export them.
 
-usage: benchmark.py [--rows N] [--runs N] [--vortem PATH]
+usage: benchmark.py [--rows N] [--runs N] [--vortem PATH] [--instructions]
 
 Standard input of every command is /dev/null. Also compares 1 unit argument
 with 200 on our program.
@@ -79,37 +82,46 @@ def main():
 
     work = tempfile.mkdtemp(prefix="vortem-bench-")
     try:
-        catalogue = os.path.join(work, "VorTem.csv")
-        with open(catalogue, "wb") as out:
-            subprocess.run([sys.executable, os.path.join(HERE, "make_catalogue.py"), str(args.rows)],
-                           stdout=out, check=True)
-        size = os.path.getsize(catalogue)
-        ten = [unit(i * 301) for i in range(10)]
-        print("catalogue: %d rows, %.1f MB; 10 unit arguments; median of %d runs"
-              % (args.rows, size / 1e6, args.runs))
-        results = measure({
-            "vortem": [vortem, "Curso"] + ten,
-            "python csv peer": [sys.executable, os.path.join(HERE, "peer.py"), "Curso"] + ten,
-            "wc -l": ["wc", "-l", "VorTem.csv"],
-        }, work, args.runs)
-        ours = results["vortem"][0]
-        print("%-16s %10s %10s %12s %14s" % ("command", "wall s", "vs vortem", "peak MB", "peak/catalogue"))
-        for name, (wall, peak, _) in results.items():
-            print("%-16s %10.3f %9.2fx %12.1f %14.2f" % (name, wall, wall / ours, peak / 1e6, peak / size))
-
-        one_unit = [vortem, "Curso", unit(0)]
-        many_units = [vortem, "Curso"] + [unit(i * 13) for i in range(200)]
-        units = measure({"one": one_unit, "many": many_units}, work, args.runs)
-        one, many = units["one"][0], units["many"][0]
-        print("vortem, 1 unit: %.3f s; 200 units: %.3f s; ratio %.2f" % (one, many, many / one))
-        one, many = units["one"][2], units["many"][2]
-        print("  fastest runs: 1 unit: %.3f s; 200 units: %.3f s; ratio %.2f" % (one, many, many / one))
-        if args.instructions:
-            one_i, many_i = instructions(one_unit, work), instructions(many_units, work)
-            print("vortem instructions, 1 unit: %.3g; 200 units: %.3g; ratio %.2f"
-                  % (one_i, many_i, many_i / one_i))
+        for shape, flags in (("some quoted, LF", []), ("all quoted, CR LF", ["--quoted-crlf"])):
+            folder = os.path.join(work, flags[0][2:] if flags else "plain")
+            os.mkdir(folder)
+            bench_shape(shape, flags, folder, vortem, args)
     finally:
         shutil.rmtree(work)
+
+
+def bench_shape(shape, flags, work, vortem, args):
+    catalogue = os.path.join(work, "VorTem.csv")
+    with open(catalogue, "wb") as out:
+        subprocess.run([sys.executable, os.path.join(HERE, "make_catalogue.py")] + flags + [str(args.rows)],
+                       stdout=out, check=True)
+    size = os.path.getsize(catalogue)
+    ten = [unit(i * 301) for i in range(10)]
+    print("\n%s: %d rows, %.1f MB; 10 unit arguments; median of %d runs"
+          % (shape, args.rows, size / 1e6, args.runs))
+    results = measure({
+        "vortem": [vortem, "Curso"] + ten,
+        "python csv peer": [sys.executable, os.path.join(HERE, "peer.py"), "Curso"] + ten,
+        "wc -l": ["wc", "-l", "VorTem.csv"],
+    }, work, args.runs)
+    ours = results["vortem"][0]
+    print("%-16s %10s %10s %12s %14s" % ("command", "wall s", "vs vortem", "peak MB", "peak/catalogue"))
+    for name, (wall, peak, _) in results.items():
+        print("%-16s %10.3f %9.2fx %12.1f %14.2f" % (name, wall, wall / ours, peak / 1e6, peak / size))
+    print("peer / vortem %.1fx; vortem / wc -l %.1fx"
+          % (results["python csv peer"][0] / ours, ours / results["wc -l"][0]))
+
+    one_unit = [vortem, "Curso", unit(0)]
+    many_units = [vortem, "Curso"] + [unit(i * 13) for i in range(200)]
+    units = measure({"one": one_unit, "many": many_units}, work, args.runs)
+    one, many = units["one"][0], units["many"][0]
+    print("vortem, 1 unit: %.3f s; 200 units: %.3f s; ratio %.2f" % (one, many, many / one))
+    one, many = units["one"][2], units["many"][2]
+    print("  fastest runs: 1 unit: %.3f s; 200 units: %.3f s; ratio %.2f" % (one, many, many / one))
+    if args.instructions:
+        one_i, many_i = instructions(one_unit, work), instructions(many_units, work)
+        print("vortem instructions, 1 unit: %.3g; 200 units: %.3g; ratio %.2f"
+              % (one_i, many_i, many_i / one_i))
 
 
 if __name__ == "__main__":

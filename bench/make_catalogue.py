@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes a synthetic catalogue in Vortem's format to standard output.
 
-usage: make_catalogue.py ROWS [UNITS]
+usage: make_catalogue.py [--quoted-crlf] ROWS [UNITS]
 
 Rows average about 100 bytes; UNITS knowledge units (3000 by default) spread
 over twenty areas, each laid out as a real catalogue is: its text, topics by
 tier, then outcomes. Some fields are quoted, with commas and doubled quotes.
+With --quoted-crlf the same rows have every field quoted and CR LF line ends,
+as spreadsheets and databases export them when told to quote all cells.
 The output depends only on the arguments.
 """
 import random
@@ -32,13 +34,26 @@ def text(rng, words):
     return s
 
 
+def quote(field):
+    return field if field.startswith('"') else '"%s"' % field
+
+
 def main():
-    rows = int(sys.argv[1])
-    units = int(sys.argv[2]) if len(sys.argv) > 2 else 3000
+    args = sys.argv[1:]
+    quoted_crlf = "--quoted-crlf" in args
+    args = [a for a in args if a != "--quoted-crlf"]
+    rows = int(args[0])
+    units = int(args[1]) if len(args) > 1 else 3000
     rng = random.Random(1)
     per_unit = max(1, rows // units)
     out = sys.stdout
-    out.write("ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,NUM_TIER_1,NUM_TIER_2,STR_DESCRIPTION\n")
+    def write(fields):
+        if quoted_crlf:
+            out.write(",".join(quote(f) for f in fields) + "\r\n")
+        else:
+            out.write(",".join(fields) + "\n")
+
+    write("ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,NUM_TIER_1,NUM_TIER_2,STR_DESCRIPTION".split(","))
     written = 0
     unit = 0
     while written < rows:
@@ -53,8 +68,7 @@ def main():
                 t1, t2 = [("3", "0"), ("0", "2"), ("0", "0")][min(third, 2)]
             else:
                 kind, level, t1, t2, words = "o", rng.choice(LEVELS), "", "", 8
-            out.write("%d,%s,%s,%d,%s,en,%s,%s,%s,%s\n" % (
-                unit, area, name, sec + 1, kind, level, t1, t2, text(rng, words)))
+            write([str(unit), area, name, str(sec + 1), kind, "en", level, t1, t2, text(rng, words)])
         written += n
         unit += 1
 

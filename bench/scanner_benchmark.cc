@@ -43,7 +43,7 @@ void BM_CargarCatalogo(benchmark::State& state) {
   std::ofstream(path, std::ios::binary) << text;
   for (auto _ : state) {
     Catalogue catalogue;
-    CargarCatalogo(path, catalogue, [](const KNOWLEDGE_AREA&) { return false; });
+    CargarCatalogo(path, catalogue, [](std::string_view, std::string_view) { return false; });
     benchmark::DoNotOptimize(catalogue);
   }
   std::remove(path.c_str());

@@ -5,132 +5,194 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <memory>
+#include <vector>
 
-#include "csv/scanner_core.h"
+#include "csv/fast_line.h"
+#include "csv/line_scanner.h"
 
 namespace {
 
-// One line held in memory, read as the scanner reads a stream: a read past
-// the end fails, and a failed source stays failed.
-struct LineSource {
-  const char* p;
-  const char* end;
-  bool failed = false;
-  bool readable() const { return !failed; }
-  bool get(char& ch) {
-    if (p == end) {
-      failed = true;
-      return false;
-    }
-    ch = *p++;
-    return true;
-  }
-  void copyUntil(std::string& csv, char stop1, char stop2) {
-    const char* q = p;
-    while (q != end && *q != stop1 && *q != stop2) ++q;
-    csv.append(p, q);
-    p = q;
-  }
-};
+const std::size_t kColumns = 10;
 
 // atol's reading of a column: blanks, an optional sign, decimal digits up to
 // the first other character. Out-of-range values saturate instead of
 // overflowing.
-std::int32_t parseNumber(const char* text, std::size_t size) {
+std::int32_t parseNumber(std::string_view text) {
   std::size_t i = 0;
-  while (i < size && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
   bool negative = false;
-  if (i < size && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const std::int64_t limit = negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
                                       : std::numeric_limits<std::int32_t>::max();
   std::int64_t value = 0;
-  for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     value = value * 10 + (text[i] - '0');
     if (value > limit) value = limit;
   }
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-// Feeds the loader line by line; one working record serves the whole file,
-// so a short line keeps the previous line's later columns.
+// Texts end at a NUL byte, as they would in a C string.
+std::string_view untilNul(std::string_view text) {
+  return text.substr(0, std::min(text.find('\0'), text.size()));
+}
+
+// The working record: one serves the whole file, so a short line keeps the
+// previous line's later columns. A column's text stays where its line lies
+// in the read buffer until the buffer is about to change (detach), and
+// becomes a record's field only when the row is kept.
+class WorkingRecord {
+ public:
+  void setSpan(std::size_t i, const FieldSpan& span) {
+    Column& c = columns_[i];
+    c.span = span;
+    // The key columns are compared for every row: unquote them now.
+    if (span.doubled_quotes && (i == 1 || i == 2)) {
+      scratch_.clear();
+      appendFieldText(span, scratch_);
+      setText(i, scratch_);
+    }
+  }
+  void setText(std::size_t i, const std::string& text) {
+    Column& c = columns_[i];
+    c.own.assign(text);
+    c.span = {c.own.data(), c.own.size(), false};
+  }
+  void detach() {
+    for (Column& c : columns_) {
+      if (c.span.data == c.own.data()) continue;
+      c.own.assign(c.span.data, c.span.size);
+      c.span.data = c.own.data();
+    }
+  }
+  std::string_view key(std::size_t i) const {
+    return untilNul(std::string_view(columns_[i].span.data, columns_[i].span.size));
+  }
+  void fill(KNOWLEDGE_AREA& KA) {
+    for (std::size_t i = 0; i < kColumns; ++i) {
+      const FieldSpan& span = columns_[i].span;
+      if (span.doubled_quotes) {
+        scratch_.clear();
+        appendFieldText(span, scratch_);
+        GuardarCampo(KA, i + 1, scratch_);
+      } else {
+        GuardarCampo(KA, i + 1, std::string_view(span.data, span.size));
+      }
+    }
+  }
+
+ private:
+  struct Column {
+    FieldSpan span{"", 0, false};
+    std::string own;
+  };
+  Column columns_[kColumns];
+  std::string scratch_;
+};
+
+// Feeds the catalogue one data line at a time.
 class CatalogueBuilder {
  public:
   CatalogueBuilder(Catalogue& out, const Conservar& keep) : out_(out), keep_(keep) {}
 
+  // A data line, without its line end; empty lines are skipped.
   void line(const char* begin, const char* end) {
-    if (end != begin && end[-1] == '\r') --end;  // CR LF reads as LF
-    if (begin != end && Linea_ != 0) {
-      LineSource ist{begin, end};
-      bool eol_CIN = false;
-      for (std::size_t Indice = 1; !eol_CIN && ist.readable(); ++Indice) {
-        eol_CIN = csv_core::next(csv_, ist);
-        GuardarCampo(KA_, Indice, csv_);
-      }
-      if (!keep_ || keep_(KA_)) out_.push_back(KA_);
+    if (begin == end) return;
+    FieldSpan spans[kColumns];
+    const std::size_t n = fastScanLine(begin, end, spans, kColumns);
+    if (n != 0) {
+      for (std::size_t i = 0; i < n; ++i) record_.setSpan(i, spans[i]);
+    } else {
+      csv_core::scanLine(begin, end, csv_, [&](std::size_t Indice, const std::string& csv) {
+        if (Indice <= kColumns) record_.setText(Indice - 1, csv);
+      });
     }
-    ++Linea_;
+    if (!keep_ || keep_(record_.key(1), record_.key(2))) {
+      out_.emplace_back();
+      record_.fill(out_.back());
+    }
   }
+
+  // The read buffer is about to change under the texts the record holds.
+  void detach() { record_.detach(); }
 
  private:
   Catalogue& out_;
   const Conservar& keep_;
-  KNOWLEDGE_AREA KA_;
+  WorkingRecord record_;
   std::string csv_;
-  long long Linea_ = 0;
 };
 
 }  // namespace
 
-void GuardarCampo(KNOWLEDGE_AREA& KA, std::size_t Indice, const std::string& csv) {
-  // Texts end at a NUL byte, as they would in a C string.
-  const std::size_t length = std::min(csv.find('\0'), csv.size());
-  const auto text = [&](std::string& field) { field.assign(csv, 0, length); };
+void GuardarCampo(KNOWLEDGE_AREA& KA, std::size_t Indice, std::string_view csv) {
+  const std::string_view text = untilNul(csv);
   switch (Indice) {
-    case 1: KA.ID_KU = parseNumber(csv.data(), length); break;
-    case 2: text(KA.STR_KA); break;
-    case 3: text(KA.STR_KU); break;
-    case 4: KA.NUM_SEC = parseNumber(csv.data(), length); break;
-    case 5: KA.COD_T = length == 0 ? '\0' : csv[0]; break;
-    case 6: text(KA.STR_LG); break;
-    case 7: text(KA.COD_LEVEL); break;
-    case 8: text(KA.NUM_TIER_1); break;
-    case 9: text(KA.NUM_TIER_2); break;
-    case 10: text(KA.STR_DESCRIPTION); break;
+    case 1: KA.ID_KU = parseNumber(text); break;
+    case 2: KA.STR_KA.assign(text); break;
+    case 3: KA.STR_KU.assign(text); break;
+    case 4: KA.NUM_SEC = parseNumber(text); break;
+    case 5: KA.COD_T = text.empty() ? '\0' : text[0]; break;
+    case 6: KA.STR_LG.assign(text); break;
+    case 7: KA.COD_LEVEL.assign(text); break;
+    case 8: KA.NUM_TIER_1.assign(text); break;
+    case 9: KA.NUM_TIER_2.assign(text); break;
+    case 10: KA.STR_DESCRIPTION.assign(text); break;
     default: break;
   }
 }
 
 bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conservar& conservar) {
-  // Binary mode on every platform: the CR of a CR LF pair is dropped by the
-  // builder, which is what text mode does on Windows.
+  // Binary mode on every platform, and the rest of text mode by hand, so
+  // that one file gives one catalogue everywhere.
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
   CatalogueBuilder builder(ListaTotal, conservar);
-  const std::size_t kChunk = 1 << 20;
-  const std::unique_ptr<char[]> chunk(new char[kChunk]);  // not zeroed: fread fills it
-  std::string pending;  // a line split across chunks
-  std::size_t n;
-  while ((n = std::fread(chunk.get(), 1, kChunk, file)) > 0) {
-    const char* p = chunk.get();
-    const char* const end = p + n;
-    while (const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
-      const char* lf = static_cast<const char*>(found);
-      if (pending.empty()) {
-        builder.line(p, lf);
-      } else {
-        pending.append(p, lf);
-        builder.line(pending.data(), pending.data() + pending.size());
-        pending.clear();
+  // [begin, filled) is read and not yet taken; it grows only for a line
+  // longer than the buffer.
+  std::vector<char> buffer(1 << 20);
+  std::size_t begin = 0, filled = 0;
+  bool header = true, at_end = false, read_failed = false;
+  try {
+    for (;;) {
+      while (const void* found = std::memchr(buffer.data() + begin, '\n', filled - begin)) {
+        const char* line = buffer.data() + begin;
+        const char* lf = static_cast<const char*>(found);
+        begin = static_cast<std::size_t>(lf + 1 - buffer.data());
+        if (header) {
+          header = false;  // never parsed, whatever it holds
+          continue;
+        }
+        // Only the CR of a CR LF pair goes; any other CR is text.
+        builder.line(line, lf != line && lf[-1] == '\r' ? lf - 1 : lf);
       }
-      p = lf + 1;
+      if (at_end) break;
+      builder.detach();
+      if (header) begin = filled;  // the header is skipped as it is read, never held
+      std::memmove(buffer.data(), buffer.data() + begin, filled - begin);
+      filled -= begin;
+      begin = 0;
+      if (filled == buffer.size()) buffer.resize(buffer.size() * 2);
+      std::size_t n = std::fread(buffer.data() + filled, 1, buffer.size() - filled, file);
+      // Ctrl-Z ends the file, as Windows' text mode reads it.
+      if (const void* eof = std::memchr(buffer.data() + filled, 0x1A, n)) {
+        n = static_cast<std::size_t>(static_cast<const char*>(eof) - (buffer.data() + filled));
+        at_end = true;
+      }
+      filled += n;
+      if (n == 0 || at_end) {
+        read_failed = std::ferror(file) != 0;
+        at_end = true;
+      }
     }
-    pending.append(p, end);
+  } catch (...) {
+    std::fclose(file);
+    throw;
   }
-  // A catalogue that could not be read whole is not reported as loaded.
-  const bool read_failed = std::ferror(file) != 0;
   std::fclose(file);
+  // A catalogue that could not be read whole is not reported as loaded.
   if (read_failed) return false;
-  if (!pending.empty()) builder.line(pending.data(), pending.data() + pending.size());
+  // A last line without a line feed is still a line, and keeps a final CR.
+  if (!header && begin != filled) builder.line(buffer.data() + begin, buffer.data() + filled);
   return true;
 }

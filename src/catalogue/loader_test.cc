@@ -166,7 +166,7 @@ TEST_F(Loader, RecordsTurnedDownAreReadButNotKept) {
                                         << "2,IM,V,6,o,en,L,0,0,Second\n"
                                         << "3,AL,U\n";
   Catalogue c;
-  ASSERT_TRUE(CargarCatalogo(path.string(), c, [](const KNOWLEDGE_AREA& r) { return r.STR_KA == "AL"; }));
+  ASSERT_TRUE(CargarCatalogo(path.string(), c, [](std::string_view area, std::string_view) { return area == "AL"; }));
   ASSERT_EQ(c.size(), 2u);
   EXPECT_EQ(c[0].ID_KU, 1);
   EXPECT_EQ(c[1].ID_KU, 3);

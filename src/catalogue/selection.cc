@@ -15,7 +15,7 @@ void partir(std::string& Cadena, std::string& Cadena1) {
 
 // Area code and unit name joined by a NUL byte, which neither can hold: they
 // come from C strings.
-void clave(std::string& out, const std::string& area, const std::string& unidad) {
+void clave(std::string& out, std::string_view area, std::string_view unidad) {
   out.assign(area);
   out.push_back('\0');
   out.append(unidad);
@@ -58,12 +58,13 @@ FiltroTemas::FiltroTemas(const std::vector<std::string>& temas) {
   for (const std::string& Cadena : temas) claves_.insert(claveDeTema(Cadena));
 }
 
-bool FiltroTemas::operator()(const KNOWLEDGE_AREA& row) {
-  // Building the key is cheap; hashing it is what the previous answer spares.
-  // The empty previous key matches no row: every key holds the NUL.
-  clave(siguiente_, row.STR_KA, row.STR_KU);
-  if (siguiente_ != clave_) {
-    clave_.swap(siguiente_);
+bool FiltroTemas::operator()(std::string_view STR_KA, std::string_view STR_KU) {
+  // The first row is looked up, whatever its key: the answer starts unset.
+  if (!mirado_ || STR_KU != unidad_ || STR_KA != area_) {
+    mirado_ = true;
+    area_.assign(STR_KA);
+    unidad_.assign(STR_KU);
+    clave(clave_, STR_KA, STR_KU);
     conservar_ = claves_.count(clave_) != 0;
   }
   return conservar_;

@@ -3,6 +3,7 @@
 #define VORTEM_CATALOGUE_SELECTION_H_
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -37,15 +38,16 @@ class IndiceTemas {
 class FiltroTemas {
  public:
   explicit FiltroTemas(const std::vector<std::string>& temas);
-  bool operator()(const KNOWLEDGE_AREA& row);
+  bool operator()(std::string_view STR_KA, std::string_view STR_KU);
 
  private:
   std::unordered_set<std::string> claves_;
-  // A unit's rows usually stand together: the last row's key and answer
-  // spare hashing the next row's key.
-  std::string clave_;
+  // A unit's rows usually stand together: the last row's area code, unit
+  // name and answer spare hashing the next row's key.
+  std::string area_, unidad_;
+  bool mirado_ = false;
   bool conservar_ = false;
-  std::string siguiente_;  // the row being looked at, reused for every row
+  std::string clave_;  // reused for every key that is looked up
 };
 
 #endif  // VORTEM_CATALOGUE_SELECTION_H_

@@ -88,7 +88,7 @@ TEST(FiltroTemas, KeepsExactlyTheRowsBuscarCopiarCanReturn) {
       bool selected = false;
       for (const std::string& a : arguments) selected = selected || !ids(BuscarCopiar({r}, a)).empty();
       if (selected) expected.push_back(r.ID_KU);
-      if (keep(r)) kept.push_back(r.ID_KU);
+      if (keep(r.STR_KA, r.STR_KU)) kept.push_back(r.ID_KU);
     }
     EXPECT_EQ(kept, expected) << arguments.size() << " arguments";
   }
