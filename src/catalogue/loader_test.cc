@@ -78,6 +78,52 @@ TEST_F(Loader, LinesEndingInCrLfOrLfOrNothingLoadAlike) {
   const Catalogue cr = load(std::string(kHeader) + "1,AL,U,2,k,en,L,1,2,a\rb\r\r\n");
   ASSERT_EQ(cr.size(), 1u);
   EXPECT_EQ(cr[0].STR_DESCRIPTION, "a\rb\r");
+  // Also at the very end of the file, where no line feed follows.
+  const Catalogue last_cr = load(std::string(kHeader) + row + "\n" + "2,AL,U,2,k,en,L,1,2,last\r");
+  ASSERT_EQ(last_cr.size(), 2u);
+  EXPECT_EQ(last_cr[1].STR_DESCRIPTION, "last\r");
+  // A last line that is a lone CR is a short data line.
+  const Catalogue lone_cr = load(std::string(kHeader) + row + "\n\r");
+  ASSERT_EQ(lone_cr.size(), 2u);
+  EXPECT_EQ(lone_cr[1].ID_KU, 0);
+  EXPECT_EQ(lone_cr[1].STR_DESCRIPTION, "Text");
+}
+
+TEST_F(Loader, CtrlZEndsTheCatalogue) {
+  const std::string row = "1,AL,U,2,k,en,L,1,2,Text\n";
+  for (const std::string& tail : {std::string("\x1a"), std::string("\x1a\r\n"), std::string("\x1a") + row}) {
+    const Catalogue c = load(std::string(kHeader) + row + tail);
+    EXPECT_EQ(c.size(), 1u) << "tail [" << tail << "]";
+  }
+  const Catalogue mid_line = load(std::string(kHeader) + "1,AL,U,2,k,en,L,1,2,Te\x1axt\n" + row);
+  ASSERT_EQ(mid_line.size(), 1u);
+  EXPECT_EQ(mid_line[0].STR_DESCRIPTION, "Te");
+  EXPECT_TRUE(load(std::string("\x1a") + kHeader + row).empty());
+}
+
+TEST_F(Loader, ShortLineAfterManyReadsTakesColumnsFromTheBufferBefore) {
+  // Lines of every shape over several reads of the file: each kept short
+  // line must see the columns of the line before it, wherever that lies.
+  std::string contents = kHeader;
+  int id = 0;
+  while (contents.size() < (5u << 20)) {
+    const std::string n = std::to_string(++id);
+    contents += n + ",XX,other," + n + ",t,en,L\"v\",\"" + n + "\"\"\",\"0\",\"" + std::string(id % 97, 'd') + n + "\"\r\n";
+    contents += std::to_string(++id) + ",AL,U\n";
+  }
+  const fs::path path = dir_ / "VorTem.csv";
+  std::ofstream(path, std::ios::binary) << contents;
+  Catalogue c;
+  ASSERT_TRUE(CargarCatalogo(path.string(), c, [](std::string_view area, std::string_view) { return area == "AL"; }));
+  ASSERT_EQ(c.size(), static_cast<std::size_t>(id / 2));
+  for (const KNOWLEDGE_AREA& r : c) {
+    const std::string n = std::to_string(r.ID_KU - 1);
+    ASSERT_EQ(r.NUM_SEC, r.ID_KU - 1);
+    ASSERT_EQ(r.STR_LG, "en");
+    ASSERT_EQ(r.COD_LEVEL, "L\"v\"");
+    ASSERT_EQ(r.NUM_TIER_1, n + "\"");
+    ASSERT_EQ(r.STR_DESCRIPTION, std::string((r.ID_KU - 1) % 97, 'd') + n);
+  }
 }
 
 TEST_F(Loader, ShortLineKeepsThePreviousLinesLaterColumns) {

@@ -1,0 +1,66 @@
+#include "csv/fast_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "csv/line_scanner.h"
+
+namespace {
+
+struct LineCase {
+  const char* name;
+  std::string line;
+  bool handled;  // the fast cut takes it; otherwise it gives up
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class FastLine : public testing::TestWithParam<LineCase> {};
+
+// Whatever the fast cut returns must be what the automaton reads, up to ten
+// fields. A long field before or after the line runs the 16-byte search
+// over it too.
+TEST_P(FastLine, AgreesWithTheAutomatonOrGivesUp) {
+  const LineCase& c = GetParam();
+  const std::string pad(40, 'x');
+  for (const std::string& line : {c.line, c.line + "," + pad, pad + "," + c.line}) {
+    std::vector<std::string> expected;
+    std::string csv;
+    csv_core::scanLine(line.data(), line.data() + line.size(), csv,
+                       [&](std::size_t, const std::string& field) { expected.push_back(field); });
+    if (expected.size() > 10) expected.resize(10);
+    FieldSpan spans[10];
+    const std::size_t n = fastScanLine(line.data(), line.data() + line.size(), spans, 10);
+    if (!c.handled) {
+      EXPECT_EQ(n, 0u);
+      continue;
+    }
+    std::vector<std::string> got;
+    for (std::size_t i = 0; i < n; ++i) {
+      got.emplace_back();
+      appendFieldText(spans[i], got.back());
+    }
+    EXPECT_EQ(got, expected) << "line [" << line << "]";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FastLine,
+    testing::Values(LineCase{"plain", "1,AL,Basic Analysis,2,t,en,,1,0,Big O", true},
+                    LineCase{"empty_fields_and_final_comma", ",,a,,", true},
+                    LineCase{"all_quoted", "\"1\",\"AL\",\"x, y\",\"\",\"t\"", true},
+                    LineCase{"doubled_quotes", "\"say \"\"hi\"\"\",\"\"\"\"\"\",\"\"\"\"", true},
+                    LineCase{"quote_inside_plain_field", "a\"b,c\"", true},
+                    LineCase{"carriage_returns_as_text", "\ra,b\rc,\"d\re\"", true},
+                    LineCase{"nul_bytes", std::string("a\0b,\"c\0\",d", 10), true},
+                    LineCase{"more_than_ten_fields", "1,2,3,4,5,6,7,8,9,10,11,\"open", true},
+                    LineCase{"text_after_closing_quote", "1,\"a\"b,c", false},
+                    LineCase{"carriage_return_after_closing_quote", "\"a\"\r,b", false},
+                    LineCase{"carriage_return_ending_a_quoted_field", "x,\"a\"\r", false},
+                    LineCase{"left_open", "1,\"open, still", false},
+                    LineCase{"only_a_quote", "\"", false}),
+    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+}  // namespace
