@@ -15,11 +15,12 @@ const char kPage[] = "Vortem.htm";
 
 void saludar(std::ostream& consola) {
   consola << "=======================================\n"
-             "           ___   ___  _____  ___\n"
-             " \\      / /   \\ |   \\   |   |    |\\  /|\n"
-             "  \\    /  |   | |___/   |   |___ | \\/ |\n"
-             "   \\  /   |   | |  \\    |   |    |    |\n"
-             "    \\/    \\___/ |   \\   |   |___ |    |\n"
+             "            ___   ___  _____  ___\n"
+             "\\        / /   \\ |   \\   |   |    |\\/|\n"
+             " \\      /  |   | |   |   |   |    |  |\n"
+             "  \\    /   |   | |___/   |   |__  |  |\n"
+             "   \\  /    |   | |  \\    |   |    |  |\n"
+             "    \\/     \\___/ |   \\   |   |___ |  |\n"
              "=======================================\n"
              "Este programa lee una lista de unidades de conocimiento\n"
              "y con base en ellas hace la descripciOn de un curso,\n"

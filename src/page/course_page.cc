@@ -1,5 +1,7 @@
 #include "page/course_page.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isKnownKind(const KNOWLEDGE_AREA& row) {
@@ -110,7 +112,10 @@ Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos,
     const std::string& Tema = ListaArgumentos[i];
     consola << "Buscando si existe el Tema \"" << Tema << "\"";
     const Filas& ListaCurso = indice.Buscar(Tema);
-    if (ListaCurso.empty()) {
+    // Rows of unknown kind are left out as if absent: a unit that has no
+    // other rows was not found.
+    if (std::none_of(ListaCurso.begin(), ListaCurso.end(),
+                     [](const KNOWLEDGE_AREA* row) { return isKnownKind(*row); })) {
       consola << "... No encontrado\n";
       ++resumen.NoEncontrados;
       resumen.TemasNoEncontrados += Tema + "\n";

@@ -137,6 +137,18 @@ TEST(EscribirPagina, ReportsFoundMissingAndDuplicateUnits) {
             "Temas Encontrados: 3\nTemas NO Encontrados: 2\nXX/Nothing\nnada\n\n");
 }
 
+TEST(EscribirPagina, UnitWithOnlyRowsOfUnknownKindIsNotFound) {
+  Catalogue catalogue = {make('q', "", "", "q"), make('\0', "1", "0", "nul")};
+  std::ostringstream page, console;
+  const Resumen r = EscribirPagina({"C & <i>D</i>", "AL/U", "AL/U"}, catalogue, page, console);
+  EXPECT_EQ(page.str(), std::string(kHead) + kEnd);
+  EXPECT_EQ(console.str(), "Buscando si existe el Tema \"AL/U\"... No encontrado\n"
+                           "Buscando si existe el Tema \"AL/U\"... No encontrado\n");
+  EXPECT_EQ(r.Encontrados, 0u);
+  EXPECT_EQ(r.NoEncontrados, 2u);
+  EXPECT_EQ(r.TemasNoEncontrados, "AL/U\nAL/U\n");
+}
+
 TEST(EscribirResumen, SaysNothingWhenEveryUnitWasFound) {
   Resumen r;
   r.Encontrados = 4;
