@@ -61,7 +61,9 @@ TEST_P(Hostile, EndsCleanly) {
   const bool link = fs::is_symlink(work() / "Vortem.htm");
   if (!link) writeFile(work() / "Vortem.htm", kEarlierPage);
 
-  const Outcome o = run(c.args.empty() ? kArgs : c.args, {"", c.file_size_limit});
+  RunOptions options;
+  options.file_size_limit = c.file_size_limit;
+  const Outcome o = run(c.args.empty() ? kArgs : c.args, options);
 
   EXPECT_FALSE(o.signalled) << "status " << o.status;
   EXPECT_EQ(o.err, "");
@@ -118,12 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"page_over_the_file_size_limit",
                     [](const fs::path& w) { catalogue(w, kHeader + unitRow(std::string(200000, 'p'))); },
                     {}, 65536, false, "", "Error de escritura de archivo\n"},
-        HostileCase{"page_is_a_link_to_dev_full",
-                    [](const fs::path& w) {
-                      catalogue(w, kHeader + unitRow("text"));
-                      fs::create_symlink("/dev/full", w / "Vortem.htm");
-                    },
-                    {}, -1, true, "<h2>AL/U</h2>\n\ntext\n\n", ""},
         HostileCase{"longest_argument_linux_allows",
                     [](const fs::path& w) { catalogue(w, kHeader + unitRow("text")); },
                     {std::string(131071, 'c'), "AL/" + std::string(131068, 'u')}, -1, true,

@@ -33,10 +33,17 @@ void ProgramTest::SetUp() {
 void ProgramTest::TearDown() { fs::remove_all(base_); }
 
 Outcome ProgramTest::run(const std::vector<std::string>& args, const RunOptions& options) {
-  const fs::path out = base_ / "stdout", err = base_ / "stderr";
+  return finish(start(args, options));
+}
+
+Started ProgramTest::start(const std::vector<std::string>& args, const RunOptions& options) {
+  const std::string n = std::to_string(runs_++);
+  const fs::path out = base_ / ("stdout" + n), err = base_ / ("stderr" + n);
   int in_pipe[2];
   if (pipe(in_pipe) != 0) ADD_FAILURE() << "pipe";
-  std::vector<char*> argv{const_cast<char*>(VORTEM_BINARY)};
+  std::vector<char*> argv;
+  for (const std::string& w : options.wrapper) argv.push_back(const_cast<char*>(w.c_str()));
+  argv.push_back(const_cast<char*>(VORTEM_BINARY));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   const pid_t child = fork();
@@ -57,10 +64,15 @@ Outcome ProgramTest::run(const std::vector<std::string>& args, const RunOptions&
       const rlimit limit{static_cast<rlim_t>(options.file_size_limit),
                          static_cast<rlim_t>(options.file_size_limit)};
       setrlimit(RLIMIT_FSIZE, &limit);
-      signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+      // Ignored, a write past the limit fails with EFBIG.
+      signal(SIGXFSZ, options.file_size_signal ? SIG_DFL : SIG_IGN);
+    }
+    if (options.memory_limit >= 0) {
+      const rlimit limit{static_cast<rlim_t>(options.memory_limit), static_cast<rlim_t>(options.memory_limit)};
+      setrlimit(RLIMIT_AS, &limit);
     }
     alarm(options.timeout_seconds);  // survives exec: a hung program is killed
-    execv(VORTEM_BINARY, argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(in_pipe[0]);
@@ -68,9 +80,13 @@ Outcome ProgramTest::run(const std::vector<std::string>& args, const RunOptions&
   if (!options.input.empty() && write(in_pipe[1], options.input.data(), options.input.size()) < 0)
     ADD_FAILURE() << "write to the program's input";
   close(in_pipe[1]);
+  return {child, out.string(), err.string()};
+}
+
+Outcome ProgramTest::finish(const Started& started) {
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(started.pid, &status, 0);
   const bool signalled = WIFSIGNALED(status);
-  return {signalled ? 128 + WTERMSIG(status) : WEXITSTATUS(status), signalled, readFile(out),
-          readFile(err)};
+  return {signalled ? 128 + WTERMSIG(status) : WEXITSTATUS(status), signalled, readFile(started.out_path),
+          readFile(started.err_path)};
 }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -22,6 +23,22 @@ struct RunOptions {
   std::string input;            // fed through a pipe, then closed
   long long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, SIGXFSZ ignored
   unsigned timeout_seconds = 60;   // a run that takes longer is killed
+  std::vector<std::string> wrapper;  // a command the program runs under, such as setpriv
+  bool file_size_signal = false;     // with the limit, leave SIGXFSZ to kill the run
+  long long memory_limit = -1;       // RLIMIT_AS in bytes
+};
+
+// Options for a run that only gives it `text` on standard input.
+inline RunOptions withInput(std::string text) {
+  RunOptions options;
+  options.input = std::move(text);
+  return options;
+}
+
+// A run that has started and not yet been waited for.
+struct Started {
+  int pid;
+  std::string out_path, err_path;
 };
 
 std::string readFile(const fs::path& path);
@@ -35,9 +52,13 @@ class ProgramTest : public testing::Test {
   // The program's working folder.
   fs::path work() const { return base_ / "work"; }
   Outcome run(const std::vector<std::string>& args, const RunOptions& options = {});
+  // The same in two steps, so that runs can overlap.
+  Started start(const std::vector<std::string>& args, const RunOptions& options = {});
+  Outcome finish(const Started& started);
 
  private:
   fs::path base_;
+  int runs_ = 0;
 };
 
 #endif  // VORTEM_TESTS_PROGRAM_RUNNER_H_

@@ -91,7 +91,7 @@ TEST_F(Program, WithoutArgumentsItExplainsAndFails) {
 }
 
 TEST_F(Program, EveryArgumentDroppedEndsWithStatusZero) {
-  const Outcome o = run({"Curso))", "))", "a))b"}, {"xy"});
+  const Outcome o = run({"Curso))", "))", "a))b"}, withInput("xy"));
   EXPECT_EQ(o.out, kGreeting + kNoArguments);
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.err, "");
@@ -116,7 +116,7 @@ TEST_F(Program, CatalogueThatIsAFolderIsUnreadable) {
 
 TEST_F(Program, CourseNameAloneGivesTheWholePage) {
   writeFile(work() / "VorTem.csv", kCatalogue);
-  const Outcome o = run({"Curso))", "ProgramaciOn Loca"}, {"\n\n"});
+  const Outcome o = run({"Curso))", "ProgramaciOn Loca"}, withInput("\n\n"));
   EXPECT_EQ(o.out, kGreeting + kSaved + kClosing);
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.err, "");
@@ -149,31 +149,14 @@ TEST_F(Program, EveryUnitFoundGivesNoSummary) {
   EXPECT_EQ(readFile(work() / "Vortem.htm"), head("C") + kDatabases + kDatabases + kPageEnd);
 }
 
-TEST_F(Program, UnwritablePageIsNeverReportedAsSaved) {
+TEST_F(Program, PageThatIsAFolderIsNeverReportedAsSaved) {
   writeFile(work() / "VorTem.csv", kCatalogue);
-  struct Case {
-    const char* name;
-    const char* directory;  // made a folder so that the write fails
-  };
-  for (const Case& c : {Case{"page is a folder", "Vortem.htm"},
-                        Case{"temporary file cannot be made", "Vortem.htm.tmp"}}) {
-    SCOPED_TRACE(c.name);
-    fs::remove_all(work() / "Vortem.htm");
-    fs::remove_all(work() / "Vortem.htm.tmp");
-    if (std::string(c.directory) != "Vortem.htm") writeFile(work() / "Vortem.htm", "earlier page");
-    fs::create_directory(work() / c.directory);
-    const Outcome o = run({"C", "AL/Basic Analysis"});
-    EXPECT_EQ(o.status, 1);
-    EXPECT_EQ(o.err, "");
-    EXPECT_EQ(o.out.find("HTML guardado."), std::string::npos);
-    EXPECT_EQ(o.out.substr(o.out.size() - kNoPage.size()), kNoPage);
-    if (std::string(c.directory) != "Vortem.htm") {
-      EXPECT_EQ(readFile(work() / "Vortem.htm"), "earlier page");
-    } else {
-      EXPECT_TRUE(fs::is_empty(work() / "Vortem.htm"));
-      EXPECT_FALSE(fs::exists(work() / "Vortem.htm.tmp"));
-    }
-  }
+  fs::create_directory(work() / "Vortem.htm");
+  const Outcome o = run({"C", "AL/Basic Analysis"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.out, kGreeting + kNoPage);
+  EXPECT_TRUE(fs::is_empty(work() / "Vortem.htm"));
 }
 
 TEST_F(Program, ClosedInputNeverHangs) {

@@ -1,0 +1,31 @@
+// An output stream over an open file descriptor.
+#ifndef VORTEM_PAGE_FD_STREAM_H_
+#define VORTEM_PAGE_FD_STREAM_H_
+
+#include <cstddef>
+#include <streambuf>
+
+// Buffers what is written and hands it to the descriptor in large writes.
+// A failed write fails the stream; `failed()` then stays true.
+class FdBuffer : public std::streambuf {
+ public:
+  explicit FdBuffer(int fd);
+  FdBuffer(const FdBuffer&) = delete;
+  FdBuffer& operator=(const FdBuffer&) = delete;
+  // Writes out what is buffered; false when this or any earlier write failed.
+  bool flushAll();
+  bool failed() const { return failed_; }
+
+ protected:
+  int_type overflow(int_type ch) override;
+  int sync() override;
+
+ private:
+  bool writeAll(const char* data, std::size_t size);
+
+  int fd_;
+  bool failed_ = false;
+  char buffer_[1 << 16];
+};
+
+#endif  // VORTEM_PAGE_FD_STREAM_H_
