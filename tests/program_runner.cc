@@ -71,6 +71,16 @@ Started ProgramTest::start(const std::vector<std::string>& args, const RunOption
       const rlimit limit{static_cast<rlim_t>(options.memory_limit), static_cast<rlim_t>(options.memory_limit)};
       setrlimit(RLIMIT_AS, &limit);
     }
+    if (options.stdout_reader_gone) {
+      int gone[2];
+      if (pipe(gone) != 0) _exit(125);
+      close(gone[0]);
+      dup2(gone[1], STDOUT_FILENO);
+      close(gone[1]);
+    }
+    if (options.standard_streams_closed) {
+      for (int fd = 0; fd <= 2; ++fd) close(fd);
+    }
     alarm(options.timeout_seconds);  // survives exec: a hung program is killed
     execv(argv[0], argv.data());
     _exit(127);

@@ -26,6 +26,8 @@ struct RunOptions {
   std::vector<std::string> wrapper;  // a command the program runs under, such as setpriv
   bool file_size_signal = false;     // with the limit, leave SIGXFSZ to kill the run
   long long memory_limit = -1;       // RLIMIT_AS in bytes
+  bool stdout_reader_gone = false;   // standard output: a pipe whose reader has left
+  bool standard_streams_closed = false;  // run with descriptors 0, 1 and 2 closed
 };
 
 // Options for a run that only gives it `text` on standard input.

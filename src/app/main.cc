@@ -3,4 +3,7 @@
 #include "app/run.h"
 #include "console/console.h"
 
-int main(int argc, char* argv[]) { return Vortem(argc, argv, std::cout, systemConsole()); }
+int main(int argc, char* argv[]) {
+  prepareStandardStreams();
+  return Vortem(argc, argv, std::cout, systemConsole());
+}

@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,18 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
   // read (a short line takes their later columns) but not kept.
   const std::vector<std::string> temas(ListaArgumentos.begin() + 1, ListaArgumentos.end());
   Catalogue ListaTotal;
-  if (!CargarCatalogo(kCatalogue, ListaTotal, FiltroTemas(temas))) {
+  bool cargado;
+  try {
+    cargado = CargarCatalogo(kCatalogue, ListaTotal, FiltroTemas(temas));
+  } catch (const std::bad_alloc&) {
+    // A line longer than the memory can hold: what it held is freed by now.
+    ListaTotal = Catalogue();
+    consola << "Error de lectura de archivo" << std::endl
+            << "No hay memoria suficiente para leer el archivo VorTem.csv" << std::endl
+            << "\nPresione una tecla para salir..." << std::endl;
+    return salir(consola, teclado, 1);
+  }
+  if (!cargado) {
     consola << "Error de lectura de archivo" << std::endl
             << "Recuerda que el archivo debe nombrarse VorTem.csv" << std::endl
             << "y debe estar en la misma carpeta que este archivo." << std::endl
@@ -84,9 +96,14 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
   }
 
   Resumen resumen;
-  const bool guardado = GuardarArchivo(kPage, [&](std::ostream& pagina) {
-    resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola);
-  });
+  bool guardado;
+  try {
+    guardado = GuardarArchivo(kPage, [&](std::ostream& pagina) {
+      resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola);
+    });
+  } catch (const std::bad_alloc&) {
+    guardado = false;  // the page was not saved, and nothing of it is left behind
+  }
   if (!guardado) {
     consola << "Error de escritura de archivo" << std::endl
             << "No se pudo guardar el archivo Vortem.htm" << std::endl

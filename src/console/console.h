@@ -1,4 +1,5 @@
-// The two things the dialogue needs from the platform's console.
+// The two things the dialogue needs from the platform's console, and the
+// state the process must be in before the dialogue starts.
 #ifndef VORTEM_CONSOLE_CONSOLE_H_
 #define VORTEM_CONSOLE_CONSOLE_H_
 
@@ -16,5 +17,10 @@ class Console {
 
 // This platform's console.
 Console& systemConsole();
+
+// Call first. Standard streams that are closed are opened on the null
+// device, so that no file of the program takes their place; a console that
+// can no longer be written (a pipe whose reader left) does not end the run.
+void prepareStandardStreams();
 
 #endif  // VORTEM_CONSOLE_CONSOLE_H_

@@ -2,6 +2,7 @@
 #include <io.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <windows.h>
 
 #include "console/console.h"
 
@@ -10,7 +11,9 @@ namespace {
 class WindowsConsole : public Console {
  public:
   void waitForKey() override {
-    if (_isatty(_fileno(stdin))) {
+    // _isatty says yes for the NUL device too; only a console has a mode.
+    DWORD mode;
+    if (GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) {
       // Extended keys come as two codes; the second belongs to the same press.
       const int key = _getch();
       if (key == 0 || key == 0xE0) _getch();
@@ -33,3 +36,7 @@ Console& systemConsole() {
   static WindowsConsole console;
   return console;
 }
+
+// Windows gives a program its standard handles, and a closed pipe never
+// ended it.
+void prepareStandardStreams() {}
