@@ -2,7 +2,8 @@
 # Runs the program at a real terminal (a tmux pane) and checks the key waits:
 # each waits for one key, needs no Enter and does not echo it; the screen is
 # cleared once, after the first key; the terminal's settings after the run
-# equal those before it, also when Ctrl-C ends the program at a key wait.
+# equal those before it, also when Ctrl-Z stops the program at a key wait
+# and fg resumes it, and when Ctrl-C ends it there.
 #
 # usage: tmux_test.sh BINARY SAMPLE_CATALOGUE
 set -euo pipefail
@@ -57,6 +58,26 @@ clears=$(grep -c $'\x1b\\[2J' "$work/raw.log" || true)
 if [[ $clears == 1 ]]; then pass "the screen is cleared once"; else fail "the screen is cleared once (cleared $clears times)"; fi
 if cmp -s "$work/before" "$work/after"; then pass "terminal settings restored"; else fail "terminal settings restored"; fi
 if [[ -f $work/Vortem.htm ]]; then pass "the page is written"; else fail "the page is written"; fi
+
+# Ctrl-Z at the first key wait stops the program with the terminal as it
+# was; after fg the wait takes one key again, without Enter and without echo.
+t send-keys -t main "clear; stty -g > before; '$binary' Curso 'AL/Basic Analysis'" Enter
+wait_for "Pulse una tecla para empezar..."
+sleep 0.5
+t send-keys -t main C-z
+wait_for "Stopped"
+t send-keys -t main "stty -g > stopped; clear; fg" Enter
+sleep 1
+if cmp -s "$work/before" "$work/stopped"; then pass "Ctrl-Z stops the program with the terminal restored"; else fail "Ctrl-Z stops the program with the terminal restored"; fi
+t send-keys -t main z
+if wait_for "Presione una tecla para salir."; then pass "after fg one key without Enter answers the wait"; else fail "after fg one key without Enter answers the wait"; fi
+if screen | grep -q "^z"; then fail "after fg the key is not echoed"; else pass "after fg the key is not echoed"; fi
+t send-keys -t main w
+sleep 0.5
+# A stopped job drops the rest of its command line: ask for its status now.
+t send-keys -t main "echo rc=\$?; stty -g > after" Enter
+wait_for "rc=0"
+if cmp -s "$work/before" "$work/after"; then pass "terminal settings restored after Ctrl-Z and fg"; else fail "terminal settings restored after Ctrl-Z and fg"; fi
 
 # Ctrl-C at the first key wait ends the program and restores the settings.
 # An interactive shell puts the terminal back itself when a job dies of a
