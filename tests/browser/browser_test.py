@@ -99,6 +99,9 @@ def chromium(*args):
 
 
 def main():
+    if shutil.which("chromium") is None:
+        print("chromium is not installed")
+        sys.exit(77)  # ctest: skipped
     vortem, catalogue, screenshot = (os.path.abspath(a) for a in sys.argv[1:4])
     failures, passes = [], []
 

@@ -26,12 +26,18 @@ run() {
   echo "$status" >"$dir/status"
 }
 
+# The sample with a last line that ends in a lone CR, then a Ctrl-Z and a
+# line after it: Windows' text mode ends the file at the Ctrl-Z.
+dos_catalogue="$work/dos.csv"
+{ cat "$sample"; printf '9,AL,Basic Analysis,99,t,en,,1,0,last topic\r\x1a9,AL,Basic Analysis,100,t,en,,1,0,after\n'; } >"$dos_catalogue"
+catalogue=$sample
+
 check() {
   local name=$1 input=$2
   shift 2
   rm -rf "$work/linux" "$work/windows"
   mkdir -p "$work/linux" "$work/windows"
-  if [[ $name != "no catalogue" ]]; then cp "$sample" "$work/linux/VorTem.csv"; cp "$sample" "$work/windows/VorTem.csv"; fi
+  if [[ $name != "no catalogue" ]]; then cp "$catalogue" "$work/linux/VorTem.csv"; cp "$catalogue" "$work/windows/VorTem.csv"; fi
   printf 'earlier page' | tee "$work/linux/Vortem.htm" >"$work/windows/Vortem.htm"
   run "$work/linux" "$input" "$linux" "$@"
   run "$work/windows" "$input" "$wine" "$windows" "$@"
@@ -62,6 +68,22 @@ check "input already at its end" "" "Curso" "AL/Basic Analysis" "AL/Basic Analys
 check "no arguments" ""
 check "every argument dropped" "" "a))" "))"
 check "no catalogue" "" "Curso" "AL/Basic Analysis"
+catalogue=$dos_catalogue
+check "a final lone CR and a Ctrl-Z" "" "Curso" "AL/Basic Analysis"
+catalogue=$sample
 
-echo "$((5 - failures)) passed, $failures failed"
+# In a batch file with input from NUL, which _isatty takes for a console,
+# the program must not wait for a key.
+rm -rf "$work/nul" && mkdir -p "$work/nul" && cp "$sample" "$work/nul/VorTem.csv"
+status=0
+(cd "$work/nul" && timeout 60 "$wine" cmd /c "$(winepath -w "$windows" 2>/dev/null) Curso \"AL/Basic Analysis\" <NUL" \
+  >stdout 2>stderr) || status=$?
+if [[ $status == 0 ]] && grep -q "HTML guardado." "$work/nul/stdout"; then
+  echo "PASS input from NUL in a batch file (status 0)"
+else
+  echo "FAIL input from NUL in a batch file (status $status)"
+  failures=$((failures + 1))
+fi
+
+echo "$((7 - failures)) passed, $failures failed"
 ((failures == 0))
