@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> slow;
     csv_core::scanLine(p, line_end, csv, [&](std::size_t, const std::string& field) { slow.push_back(field); });
     FieldSpan spans[10];
-    const std::size_t n = fastScanLine(p, line_end, spans, 10);
+    // The rest of the input may be read, as the loader's buffer may.
+    const std::size_t n = fastScanLine(p, line_end, end, spans, 10);
     for (std::size_t i = 0; i < slow.size() && i < 10; ++i) GuardarCampo(slow_record, i + 1, slow[i]);
     if (n == 0) {
       for (std::size_t i = 0; i < slow.size() && i < 10; ++i) GuardarCampo(fast_record, i + 1, slow[i]);

@@ -95,11 +95,12 @@ class CatalogueBuilder {
  public:
   CatalogueBuilder(Catalogue& out, const Conservar& keep) : out_(out), keep_(keep) {}
 
-  // A data line, without its line end; empty lines are skipped.
-  void line(const char* begin, const char* end) {
+  // A data line, without its line end; empty lines are skipped. The bytes
+  // up to `readable_end` may be read.
+  void line(const char* begin, const char* end, const char* readable_end) {
     if (begin == end) return;
     FieldSpan spans[kColumns];
-    const std::size_t n = fastScanLine(begin, end, spans, kColumns);
+    const std::size_t n = fastScanLine(begin, end, readable_end, spans, kColumns);
     if (n != 0) {
       for (std::size_t i = 0; i < n; ++i) record_.setSpan(i, spans[i]);
     } else {
@@ -149,8 +150,10 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
   if (file == nullptr) return false;
   CatalogueBuilder builder(ListaTotal, conservar);
   // [begin, filled) is read and not yet taken; it grows only for a line
-  // longer than the buffer.
-  std::vector<char> buffer(1 << 20);
+  // longer than the buffer. After the part that is filled, kSlack bytes are
+  // never filled, so that the fast cut may read a little past any line.
+  const std::size_t kSlack = 64;
+  std::vector<char> buffer((128 << 10) + kSlack);
   std::size_t begin = 0, filled = 0;
   bool header = true, at_end = false, read_failed = false;
   try {
@@ -164,7 +167,7 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
           continue;
         }
         // Only the CR of a CR LF pair goes; any other CR is text.
-        builder.line(line, lf != line && lf[-1] == '\r' ? lf - 1 : lf);
+        builder.line(line, lf != line && lf[-1] == '\r' ? lf - 1 : lf, buffer.data() + buffer.size());
       }
       if (at_end) break;
       builder.detach();
@@ -172,8 +175,8 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
       std::memmove(buffer.data(), buffer.data() + begin, filled - begin);
       filled -= begin;
       begin = 0;
-      if (filled == buffer.size()) buffer.resize(buffer.size() * 2);
-      std::size_t n = std::fread(buffer.data() + filled, 1, buffer.size() - filled, file);
+      if (filled == buffer.size() - kSlack) buffer.resize(buffer.size() * 2);
+      std::size_t n = std::fread(buffer.data() + filled, 1, buffer.size() - kSlack - filled, file);
       // Ctrl-Z ends the file, as Windows' text mode reads it.
       if (const void* eof = std::memchr(buffer.data() + filled, 0x1A, n)) {
         n = static_cast<std::size_t>(static_cast<const char*>(eof) - (buffer.data() + filled));
@@ -193,6 +196,7 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
   // A catalogue that could not be read whole is not reported as loaded.
   if (read_failed) return false;
   // A last line without a line feed is still a line, and keeps a final CR.
-  if (!header && begin != filled) builder.line(buffer.data() + begin, buffer.data() + filled);
+  if (!header && begin != filled)
+    builder.line(buffer.data() + begin, buffer.data() + filled, buffer.data() + buffer.size());
   return true;
 }

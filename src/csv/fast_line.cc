@@ -16,11 +16,16 @@
 // not looked at: the automaton reads each field from a fresh state, so what
 // follows cannot change the fields before it.
 //
-// Fields are short, so a library call per field costs more than the search:
-// with SSE2 (every x86_64, and i686 built with -msse2) the search looks at 16
-// bytes at a time, never reading past the line's end; elsewhere it is a plain
-// loop.
+// Fields are short, so finding each one's end with a library call costs more
+// than the search itself. Instead the line is read in blocks of 64 bytes,
+// each turned into two bit masks, its commas and its quotes; a field's end is
+// then the lowest bit of a mask. With SSE2 (every x86_64, and x86 built for
+// it) a mask takes a few instructions per 16 bytes; elsewhere, and for the
+// last bytes of the memory it may read, a plain loop builds it. Bytes past
+// the line's end are read only up to `readable_end`, and never count.
 #include "csv/fast_line.h"
+
+#include <cstdint>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -29,35 +34,73 @@
 
 namespace {
 
-#ifdef VORTEM_FAST_LINE_SSE2
-unsigned lowestBit(unsigned mask) {
+unsigned lowestBit(std::uint64_t mask) {
 #if defined(__GNUC__)
-  return static_cast<unsigned>(__builtin_ctz(mask));
+  return static_cast<unsigned>(__builtin_ctzll(mask));
 #else
   unsigned i = 0;
   while ((mask & 1u) == 0) mask >>= 1, ++i;
   return i;
 #endif
 }
-#endif
 
-// The first `ch` in [p, end), or `end`.
-const char* find(const char* p, const char* end, char ch) {
-#ifdef VORTEM_FAST_LINE_SSE2
-  const __m128i wanted = _mm_set1_epi8(ch);
-  for (; end - p >= 16; p += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
-    if (mask != 0) return p + lowestBit(mask);
+// The commas and quotes of the block of up to 64 bytes at `base`.
+class Blocks {
+ public:
+  Blocks(const char* end, const char* readable_end) : end_(end), readable_end_(readable_end) {}
+
+  // The first `ch` (a comma or a quote) at or after `p`, or the line's end.
+  const char* find(const char* p, char ch) {
+    if (p >= end_) return end_;
+    if (p < base_ || p - base_ >= 64) load(p);
+    for (;;) {
+      const std::uint64_t mask = (ch == ',' ? commas_ : quotes_) >> (p - base_);
+      if (mask != 0) return p + lowestBit(mask);
+      if (end_ - base_ <= 64) return end_;
+      p = base_ + 64;
+      load(p);
+    }
   }
+
+ private:
+  void load(const char* base) {
+    base_ = base;
+    commas_ = quotes_ = 0;
+    const std::size_t size = end_ - base < 64 ? static_cast<std::size_t>(end_ - base) : 64;
+    std::size_t i = 0;
+#ifdef VORTEM_FAST_LINE_SSE2
+    const std::size_t readable = static_cast<std::size_t>(readable_end_ - base);
+    const __m128i comma = _mm_set1_epi8(','), quote = _mm_set1_epi8('"');
+    for (; i < size && i + 16 <= readable; i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i));
+      commas_ |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma))))
+                 << i;
+      quotes_ |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote))))
+                 << i;
+    }
+    if (size < 64) {
+      const std::uint64_t line = (std::uint64_t{1} << size) - 1;  // what follows is not ours
+      commas_ &= line;
+      quotes_ &= line;
+    }
 #endif
-  while (p != end && *p != ch) ++p;
-  return p;
-}
+    for (; i < size; ++i) {
+      commas_ |= static_cast<std::uint64_t>(base[i] == ',') << i;
+      quotes_ |= static_cast<std::uint64_t>(base[i] == '"') << i;
+    }
+  }
+
+  const char* const end_;
+  const char* const readable_end_;
+  const char* base_ = nullptr;
+  std::uint64_t commas_ = 0, quotes_ = 0;
+};
 
 }  // namespace
 
-std::size_t fastScanLine(const char* begin, const char* end, FieldSpan* fields, std::size_t max) {
+std::size_t fastScanLine(const char* begin, const char* end, const char* readable_end, FieldSpan* fields,
+                         std::size_t max) {
+  Blocks blocks(end, readable_end);
   const char* p = begin;
   std::size_t n = 0;
   while (n < max) {
@@ -67,7 +110,7 @@ std::size_t fastScanLine(const char* begin, const char* end, FieldSpan* fields, 
       const char* q = p + 1;
       field.doubled_quotes = false;
       for (;;) {
-        q = find(q, end, '"');
+        q = blocks.find(q, '"');
         if (q == end) return 0;  // left open
         if (q + 1 != end && q[1] == '"') {
           field.doubled_quotes = true;
@@ -81,7 +124,7 @@ std::size_t fastScanLine(const char* begin, const char* end, FieldSpan* fields, 
       field.data = p + 1;
       field.size = static_cast<std::size_t>(q - (p + 1));
     } else {
-      stop = find(p, end, ',');
+      stop = blocks.find(p, ',');
       field.data = p;
       field.size = static_cast<std::size_t>(stop - p);
       field.doubled_quotes = false;
@@ -93,14 +136,15 @@ std::size_t fastScanLine(const char* begin, const char* end, FieldSpan* fields, 
 }
 
 void appendFieldText(const FieldSpan& span, std::string& out) {
-  if (!span.doubled_quotes) {
-    out.append(span.data, span.size);
-    return;
-  }
   const char* p = span.data;
   const char* const end = p + span.size;
+  if (!span.doubled_quotes) {
+    out.append(p, end);
+    return;
+  }
   while (p != end) {
-    const char* q = find(p, end, '"');
+    const char* q = p;
+    while (q != end && *q != '"') ++q;
     out.append(p, q);
     if (q == end) break;
     out.push_back('"');

@@ -31,8 +31,18 @@ TEST_P(FastLine, AgreesWithTheAutomatonOrGivesUp) {
     csv_core::scanLine(line.data(), line.data() + line.size(), csv,
                        [&](std::size_t, const std::string& field) { expected.push_back(field); });
     if (expected.size() > 10) expected.resize(10);
+    // The line alone, and the line in a buffer that goes on after it.
     FieldSpan spans[10];
-    const std::size_t n = fastScanLine(line.data(), line.data() + line.size(), spans, 10);
+    const std::string buffer = line + std::string(64, ',') + "\"";
+    const std::size_t n = fastScanLine(line.data(), line.data() + line.size(), line.data() + line.size(), spans, 10);
+    FieldSpan in_buffer[10];
+    const std::size_t m =
+        fastScanLine(buffer.data(), buffer.data() + line.size(), buffer.data() + buffer.size(), in_buffer, 10);
+    ASSERT_EQ(m, n);
+    for (std::size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(std::string(in_buffer[i].data - buffer.data() + line.data(), in_buffer[i].size),
+                std::string(spans[i].data, spans[i].size));
+    }
     if (!c.handled) {
       EXPECT_EQ(n, 0u);
       continue;
