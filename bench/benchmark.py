@@ -77,6 +77,8 @@ def main():
     parser.add_argument("--vortem", default=os.path.join(HERE, "..", "build", "vortem"))
     parser.add_argument("--instructions", action="store_true",
                         help="also count instructions for 1 and 200 units with callgrind")
+    parser.add_argument("--scaling", action="store_true",
+                        help="also time a catalogue ten times larger, with ten times the units")
     args = parser.parse_args()
     vortem = os.path.abspath(args.vortem)
 
@@ -122,6 +124,20 @@ def bench_shape(shape, flags, work, vortem, args):
         one_i, many_i = instructions(one_unit, work), instructions(many_units, work)
         print("vortem instructions, 1 unit: %.3g; 200 units: %.3g; ratio %.2f"
               % (one_i, many_i, many_i / one_i))
+    if args.scaling:
+        # Ten times the rows and the units: each unit keeps its size, so the
+        # page and the rows kept stay the same while the catalogue grows.
+        large = os.path.join(work, "large")
+        os.mkdir(large)
+        with open(os.path.join(large, "VorTem.csv"), "wb") as out:
+            subprocess.run([sys.executable, os.path.join(HERE, "make_catalogue.py")] + flags
+                           + [str(args.rows * 10), "30000"], stdout=out, check=True)
+        scaled = measure({"small": [vortem, "Curso"] + ten}, work, args.runs)["small"]
+        scaled_large = measure({"large": [vortem, "Curso"] + ten}, large, args.runs)["large"]
+        print("vortem, %d rows: %.3f s, peak %.1f MB; %d rows: %.3f s, peak %.1f MB; time %.1fx, peak %.2fx"
+              % (args.rows, scaled[0], scaled[1] / 1e6, args.rows * 10, scaled_large[0], scaled_large[1] / 1e6,
+                 scaled_large[0] / scaled[0], scaled_large[1] / scaled[1]))
+        os.remove(os.path.join(large, "VorTem.csv"))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,14 @@
 
 namespace {
 
+int closeDescriptor(int fd) {
+#ifdef _WIN32
+  return _close(fd);
+#else
+  return ::close(fd);
+#endif
+}
+
 // Returns the bytes written, or -1 on an error other than an interruption.
 long writeSome(int fd, const char* data, std::size_t size) {
 #ifdef _WIN32
@@ -58,3 +66,19 @@ FdBuffer::int_type FdBuffer::overflow(int_type ch) {
 }
 
 int FdBuffer::sync() { return flushAll() ? 0 : -1; }
+
+bool writeAndClose(int fd, const std::function<void(std::ostream&)>& write) {
+  bool ok;
+  {
+    FdBuffer buffer(fd);
+    std::ostream out(&buffer);
+    try {
+      write(out);
+    } catch (...) {
+      closeDescriptor(fd);
+      throw;
+    }
+    ok = buffer.flushAll();
+  }
+  return closeDescriptor(fd) == 0 && ok;
+}

@@ -3,6 +3,8 @@
 #define VORTEM_PAGE_FD_STREAM_H_
 
 #include <cstddef>
+#include <functional>
+#include <ostream>
 #include <streambuf>
 
 // Buffers what is written and hands it to the descriptor in large writes.
@@ -27,5 +29,10 @@ class FdBuffer : public std::streambuf {
   bool failed_ = false;
   char buffer_[1 << 16];
 };
+
+// Has `write` fill the open descriptor `fd`, then closes it, also when
+// `write` throws. Returns true when every byte was written and the close
+// succeeded.
+bool writeAndClose(int fd, const std::function<void(std::ostream&)>& write);
 
 #endif  // VORTEM_PAGE_FD_STREAM_H_

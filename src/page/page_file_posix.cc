@@ -80,28 +80,11 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
-// Runs `write` on `fd` and closes it; true when every byte reached the file.
-bool fill(int fd, const std::function<void(std::ostream&)>& write) {
-  bool ok;
-  {
-    FdBuffer buffer(fd);
-    std::ostream out(&buffer);
-    try {
-      write(out);
-    } catch (...) {
-      close(fd);
-      throw;
-    }
-    ok = buffer.flushAll();
-  }
-  return close(fd) == 0 && ok;
-}
-
 // Writes into the file itself, as a plain open for writing does.
 bool writeInPlace(const std::string& path, const std::function<void(std::ostream&)>& write) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0666);
   if (fd < 0) return false;
-  return fill(fd, write);
+  return writeAndClose(fd, write);
 }
 
 enum class Replace { kYes, kNo, kRefused };
@@ -153,7 +136,7 @@ bool GuardarArchivo(const std::string& path, const std::function<void(std::ostre
     close(fd);
     return false;
   }
-  if (!fill(fd, write)) return false;
+  if (!writeAndClose(fd, write)) return false;
   if (rename(temporary.c_str(), target.c_str()) != 0) return false;
   guard.renamed();
   return true;

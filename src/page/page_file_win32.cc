@@ -43,19 +43,7 @@ bool GuardarArchivo(const std::string& path, const std::function<void(std::ostre
   const int fd = createFresh(path, temporary);
   if (fd < 0) return false;
   Temporary guard(temporary);
-  bool ok;
-  {
-    FdBuffer buffer(fd);
-    std::ostream out(&buffer);
-    try {
-      write(out);
-    } catch (...) {
-      _close(fd);
-      throw;
-    }
-    ok = buffer.flushAll();
-  }
-  if (_close(fd) != 0 || !ok) return false;
+  if (!writeAndClose(fd, write)) return false;
   if (!MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return false;
   guard.renamed();
   return true;
