@@ -47,12 +47,15 @@ unsigned lowestBit(std::uint64_t mask) {
 // The commas and quotes of the block of up to 64 bytes at `base`.
 class Blocks {
  public:
-  Blocks(const char* end, const char* readable_end) : end_(end), readable_end_(readable_end) {}
+  Blocks(const char* begin, const char* end, const char* readable_end) : end_(end), readable_end_(readable_end) {
+    load(begin);
+  }
 
   // The first `ch` (a comma or a quote) at or after `p`, or the line's end.
+  // Each call's `p` is at or after the previous call's.
   const char* find(const char* p, char ch) {
     if (p >= end_) return end_;
-    if (p < base_ || p - base_ >= 64) load(p);
+    if (p - base_ >= 64) load(p);
     for (;;) {
       const std::uint64_t mask = (ch == ',' ? commas_ : quotes_) >> (p - base_);
       if (mask != 0) return p + lowestBit(mask);
@@ -92,15 +95,15 @@ class Blocks {
 
   const char* const end_;
   const char* const readable_end_;
-  const char* base_ = nullptr;
-  std::uint64_t commas_ = 0, quotes_ = 0;
+  const char* base_;
+  std::uint64_t commas_, quotes_;
 };
 
 }  // namespace
 
 std::size_t fastScanLine(const char* begin, const char* end, const char* readable_end, FieldSpan* fields,
                          std::size_t max) {
-  Blocks blocks(end, readable_end);
+  Blocks blocks(begin, end, readable_end);
   const char* p = begin;
   std::size_t n = 0;
   while (n < max) {
