@@ -42,10 +42,18 @@ Catalogue BuscarCopiar(const Catalogue& Origen, std::string Cadena) {
 }
 
 IndiceTemas::IndiceTemas(const Catalogue& Origen) {
+  // A unit's rows usually stand together: the previous row's unit spares
+  // building and hashing the key.
   std::string key;
+  const KNOWLEDGE_AREA* previous = nullptr;
+  Filas* filas = nullptr;
   for (const KNOWLEDGE_AREA& row : Origen) {
-    clave(key, row.STR_KA, row.STR_KU);
-    filas_[key].push_back(&row);
+    if (previous == nullptr || row.STR_KU != previous->STR_KU || row.STR_KA != previous->STR_KA) {
+      clave(key, row.STR_KA, row.STR_KU);
+      filas = &filas_[key];
+    }
+    filas->push_back(&row);
+    previous = &row;
   }
 }
 
