@@ -39,10 +39,12 @@ struct stat statOf(const fs::path& path) {
 
 void own(const fs::path& path, uid_t user) { EXPECT_EQ(lchown(path.c_str(), user, user), 0) << path; }
 
-// No temporary file of ours in `folder`.
+// No temporary file of ours in `folder`. Vortem.htm.tmp is not ours: the
+// tests plant it where earlier versions wrote.
 void expectNoTemporary(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
+    if (name == "Vortem.htm.tmp") continue;
     EXPECT_EQ(name.find(".htm."), std::string::npos) << "left behind: " << entry.path();
   }
 }
@@ -154,6 +156,27 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    [](const fs::path& w, const fs::path&, const struct stat&) {
                      EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/full");
+                   }},
+        SavingCase{"link_planted_at_a_temporary_name_is_not_followed", false,
+                   [](const fs::path& w, const fs::path& e, struct stat&) {
+                     writeFile(e / "victim", kEarlier);
+                     fs::create_symlink(e / "victim", w / "Vortem.htm.tmp");
+                   },
+                   true,
+                   [](const fs::path& w, const fs::path& e, const struct stat&) {
+                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                     EXPECT_EQ(readFile(e / "victim"), kEarlier);
+                     EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm.tmp"));
+                   }},
+        SavingCase{"another_users_file_at_a_temporary_name_blocks_nothing", true,
+                   [](const fs::path& w, const fs::path&, struct stat&) {
+                     own(w, kNobody);
+                     writeFile(w / "Vortem.htm.tmp", kEarlier);
+                   },
+                   true,
+                   [](const fs::path& w, const fs::path&, const struct stat&) {
+                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                     EXPECT_EQ(readFile(w / "Vortem.htm.tmp"), kEarlier);
                    }},
         SavingCase{"read_only_page_is_left_alone", true,
                    [](const fs::path& w, const fs::path&, struct stat&) {
