@@ -12,20 +12,11 @@
 #include "csv/fast_line.h"
 #include "csv/line_scanner.h"
 
-namespace {
-
-bool sameRecord(const KNOWLEDGE_AREA& a, const KNOWLEDGE_AREA& b) {
-  return a.ID_KU == b.ID_KU && a.STR_KA == b.STR_KA && a.STR_KU == b.STR_KU && a.NUM_SEC == b.NUM_SEC &&
-         a.COD_T == b.COD_T && a.STR_LG == b.STR_LG && a.COD_LEVEL == b.COD_LEVEL &&
-         a.NUM_TIER_1 == b.NUM_TIER_1 && a.NUM_TIER_2 == b.NUM_TIER_2 && a.STR_DESCRIPTION == b.STR_DESCRIPTION;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const char* p = reinterpret_cast<const char*>(data);
   const char* const end = p + size;
-  KNOWLEDGE_AREA slow_record, fast_record;
+  // The working records' columns: a short line keeps the later ones.
+  std::string slow_columns[10], fast_columns[10];
   std::string csv, text;
   while (p != end) {
     const char* lf = p;
@@ -37,19 +28,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FieldSpan spans[10];
     // The rest of the input may be read, as the loader's buffer may.
     const std::size_t n = fastScanLine(p, line_end, end, spans, 10);
-    for (std::size_t i = 0; i < slow.size() && i < 10; ++i) GuardarCampo(slow_record, i + 1, slow[i]);
+    for (std::size_t i = 0; i < slow.size() && i < 10; ++i) slow_columns[i] = slow[i];
     if (n == 0) {
-      for (std::size_t i = 0; i < slow.size() && i < 10; ++i) GuardarCampo(fast_record, i + 1, slow[i]);
+      for (std::size_t i = 0; i < slow.size() && i < 10; ++i) fast_columns[i] = slow[i];
     } else {
       if (n != (slow.size() < 10 ? slow.size() : 10)) std::abort();
       for (std::size_t i = 0; i < n; ++i) {
         text.clear();
         appendFieldText(spans[i], text);
         if (text != slow[i]) std::abort();
-        GuardarCampo(fast_record, i + 1, text);
+        fast_columns[i] = text;
       }
     }
-    if (!sameRecord(slow_record, fast_record)) std::abort();
+    Fila slow_record, fast_record;
+    for (std::size_t i = 0; i < 10; ++i) {
+      GuardarCampo(slow_record, i + 1, slow_columns[i]);
+      GuardarCampo(fast_record, i + 1, fast_columns[i]);
+    }
+    if (!(slow_record == fast_record)) std::abort();
     p = lf == end ? end : lf + 1;
   }
   return 0;

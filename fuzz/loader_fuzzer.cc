@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "catalogue/loader.h"
 
@@ -22,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t lines = 0;
   for (std::size_t i = 0; i < size; ++i) lines += data[i] == '\n';
   if (catalogue.size() > lines) std::abort();  // the first line is a header
-  for (const KNOWLEDGE_AREA& row : catalogue) {
-    for (const std::string* text : {&row.STR_KA, &row.STR_KU, &row.STR_LG, &row.COD_LEVEL, &row.NUM_TIER_1,
-                                    &row.NUM_TIER_2, &row.STR_DESCRIPTION}) {
-      if (text->find('\0') != std::string::npos) std::abort();
+  for (const Fila& row : catalogue) {
+    for (const std::string_view text : {row.STR_KA, row.STR_KU, row.STR_LG, row.COD_LEVEL, row.NUM_TIER_1,
+                                        row.NUM_TIER_2, row.STR_DESCRIPTION}) {
+      if (text.find('\0') != std::string_view::npos) std::abort();
     }
   }
   return 0;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <string>
-#include <deque>
+#include <string_view>
 
 struct KNOWLEDGE_AREA {
   std::int32_t ID_KU = 0;
@@ -20,8 +20,27 @@ struct KNOWLEDGE_AREA {
   std::string STR_DESCRIPTION;
 };
 
-// The catalogue in file order, duplicates kept. A deque grows without moving
-// the rows it already holds.
-using Catalogue = std::deque<KNOWLEDGE_AREA>;
+// A row read in place: the record's fields, with texts that stay where they
+// were read from (a catalogue, a record, a line), which must outlive it.
+struct Fila {
+  std::int32_t ID_KU = 0;
+  std::string_view STR_KA;
+  std::string_view STR_KU;
+  std::int32_t NUM_SEC = 0;
+  char COD_T = '\0';
+  std::string_view STR_LG;
+  std::string_view COD_LEVEL;
+  std::string_view NUM_TIER_1;
+  std::string_view NUM_TIER_2;
+  std::string_view STR_DESCRIPTION;
+};
+
+// The row of `record`, its texts read in place.
+Fila viewOf(const KNOWLEDGE_AREA& record);
+
+// A record of its own with the row's fields.
+KNOWLEDGE_AREA toRecord(const Fila& row);
+
+bool operator==(const Fila& a, const Fila& b);
 
 #endif  // VORTEM_CATALOGUE_KNOWLEDGE_AREA_H_

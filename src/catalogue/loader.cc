@@ -68,13 +68,16 @@ class WorkingRecord {
   std::string_view key(std::size_t i) const {
     return untilNul(std::string_view(columns_[i].span.data, columns_[i].span.size));
   }
-  void fill(KNOWLEDGE_AREA& KA) {
+  // The row the columns give; its texts lie in the read buffer or in the
+  // record, and stay valid until the next line or detach.
+  void fill(Fila& KA) {
     for (std::size_t i = 0; i < kColumns; ++i) {
       const FieldSpan& span = columns_[i].span;
       if (span.doubled_quotes) {
-        scratch_.clear();
-        appendFieldText(span, scratch_);
-        GuardarCampo(KA, i + 1, scratch_);
+        std::string& text = columns_[i].unquoted;
+        text.clear();
+        appendFieldText(span, text);
+        GuardarCampo(KA, i + 1, text);
       } else {
         GuardarCampo(KA, i + 1, std::string_view(span.data, span.size));
       }
@@ -85,6 +88,7 @@ class WorkingRecord {
   struct Column {
     FieldSpan span{"", 0, false};
     std::string own;
+    std::string unquoted;  // the text of a kept row's field with doubled quotes
   };
   Column columns_[kColumns];
   std::string scratch_;
@@ -109,8 +113,9 @@ class CatalogueBuilder {
       });
     }
     if (!keep_ || keep_(record_.key(1), record_.key(2))) {
-      out_.emplace_back();
-      record_.fill(out_.back());
+      Fila row;
+      record_.fill(row);
+      out_.push_back(row);
     }
   }
 
@@ -126,19 +131,19 @@ class CatalogueBuilder {
 
 }  // namespace
 
-void GuardarCampo(KNOWLEDGE_AREA& KA, std::size_t Indice, std::string_view csv) {
+void GuardarCampo(Fila& KA, std::size_t Indice, std::string_view csv) {
   const std::string_view text = untilNul(csv);
   switch (Indice) {
     case 1: KA.ID_KU = parseNumber(text); break;
-    case 2: KA.STR_KA.assign(text); break;
-    case 3: KA.STR_KU.assign(text); break;
+    case 2: KA.STR_KA = text; break;
+    case 3: KA.STR_KU = text; break;
     case 4: KA.NUM_SEC = parseNumber(text); break;
     case 5: KA.COD_T = text.empty() ? '\0' : text[0]; break;
-    case 6: KA.STR_LG.assign(text); break;
-    case 7: KA.COD_LEVEL.assign(text); break;
-    case 8: KA.NUM_TIER_1.assign(text); break;
-    case 9: KA.NUM_TIER_2.assign(text); break;
-    case 10: KA.STR_DESCRIPTION.assign(text); break;
+    case 6: KA.STR_LG = text; break;
+    case 7: KA.COD_LEVEL = text; break;
+    case 8: KA.NUM_TIER_1 = text; break;
+    case 9: KA.NUM_TIER_2 = text; break;
+    case 10: KA.STR_DESCRIPTION = text; break;
     default: break;
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/knowledge_area.h"
 
 // Tells, from a row's area code and unit name, whether to keep the row; an
@@ -23,7 +24,8 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal,
                     const Conservar& conservar = Conservar());
 
 // Stores column `Indice` (counted from 1) of a data line into `KA`, as the
-// catalogue format says; columns past the tenth are ignored.
-void GuardarCampo(KNOWLEDGE_AREA& KA, std::size_t Indice, std::string_view csv);
+// catalogue format says; columns past the tenth are ignored. A text field
+// is read in place: it lies in `csv`, which must outlive it.
+void GuardarCampo(Fila& KA, std::size_t Indice, std::string_view csv);
 
 #endif  // VORTEM_CATALOGUE_LOADER_H_

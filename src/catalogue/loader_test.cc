@@ -50,7 +50,7 @@ TEST_F(Loader, EmptyFirstLineIsTheHeader) {
 TEST_F(Loader, ReadsEveryColumnOfAFullLine) {
   const Catalogue c = load(std::string(kHeader) + "7,AL,Basic Analysis,3,topic,en,Familiarity,2,0,\"Big O, notation\"\n");
   ASSERT_EQ(c.size(), 1u);
-  const KNOWLEDGE_AREA& r = c[0];
+  const Fila r = c[0];
   EXPECT_EQ(r.ID_KU, 7);
   EXPECT_EQ(r.STR_KA, "AL");
   EXPECT_EQ(r.STR_KU, "Basic Analysis");
@@ -116,7 +116,7 @@ TEST_F(Loader, ShortLineAfterManyReadsTakesColumnsFromTheBufferBefore) {
   Catalogue c;
   ASSERT_TRUE(CargarCatalogo(path.string(), c, [](std::string_view area, std::string_view) { return area == "AL"; }));
   ASSERT_EQ(c.size(), static_cast<std::size_t>(id / 2));
-  for (const KNOWLEDGE_AREA& r : c) {
+  for (const Fila& r : c) {
     const std::string n = std::to_string(r.ID_KU - 1);
     ASSERT_EQ(r.NUM_SEC, r.ID_KU - 1);
     ASSERT_EQ(r.STR_LG, "en");
@@ -169,20 +169,21 @@ TEST_F(Loader, ColumnsAreConvertedAsTheFormatSays) {
                           {"  +42", 42},          {"", 0},             {"99999999999", 2147483647},
                           {"-99999999999", -2147483647 - 1}, {std::string("4\0" "5", 3), 4}};
   for (const Case& n : numbers) {
-    KNOWLEDGE_AREA KA;
+    Fila KA;
     GuardarCampo(KA, 1, n.column);
     GuardarCampo(KA, 4, n.column);
     EXPECT_EQ(KA.ID_KU, n.number) << n.column;
     EXPECT_EQ(KA.NUM_SEC, n.number) << n.column;
   }
-  KNOWLEDGE_AREA KA;
+  Fila KA;
   GuardarCampo(KA, 5, "topic");
   EXPECT_EQ(KA.COD_T, 't');
   GuardarCampo(KA, 5, "");
   EXPECT_EQ(KA.COD_T, '\0');
   GuardarCampo(KA, 8, " 0");
   EXPECT_EQ(KA.NUM_TIER_1, " 0");  // texts are not trimmed
-  GuardarCampo(KA, 10, std::string("cut\0here", 8));
+  const std::string with_nul("cut\0here", 8);
+  GuardarCampo(KA, 10, with_nul);
   EXPECT_EQ(KA.STR_DESCRIPTION, "cut");
   GuardarCampo(KA, 11, "ignored");
   EXPECT_EQ(KA.STR_DESCRIPTION, "cut");

@@ -35,31 +35,37 @@ Catalogue BuscarCopiar(const Catalogue& Origen, std::string Cadena) {
   std::string Cadena1;
   partir(Cadena, Cadena1);
   Catalogue Destino;
-  for (const KNOWLEDGE_AREA& row : Origen) {
+  for (const Fila& row : Origen) {
     if (row.STR_KU == Cadena && row.STR_KA == Cadena1) Destino.push_back(row);
   }
   return Destino;
 }
 
-IndiceTemas::IndiceTemas(const Catalogue& Origen) {
+IndiceTemas::IndiceTemas(const Catalogue& Origen) : origen_(Origen) {
   // A unit's rows usually stand together: the previous row's unit spares
   // building and hashing the key.
   std::string key;
-  const KNOWLEDGE_AREA* previous = nullptr;
-  Filas* filas = nullptr;
-  for (const KNOWLEDGE_AREA& row : Origen) {
-    if (previous == nullptr || row.STR_KU != previous->STR_KU || row.STR_KA != previous->STR_KA) {
+  Fila previous;
+  std::vector<std::size_t>* filas = nullptr;
+  for (std::size_t i = 0; i < Origen.size(); ++i) {
+    const Fila row = Origen[i];
+    if (filas == nullptr || row.STR_KU != previous.STR_KU || row.STR_KA != previous.STR_KA) {
       clave(key, row.STR_KA, row.STR_KU);
       filas = &filas_[key];
     }
-    filas->push_back(&row);
-    previous = &row;
+    filas->push_back(i);
+    previous = row;
   }
 }
 
-const Filas& IndiceTemas::Buscar(const std::string& Cadena) const {
+Filas IndiceTemas::Buscar(const std::string& Cadena) const {
+  Filas ListaCurso;
   const auto found = filas_.find(claveDeTema(Cadena));
-  return found == filas_.end() ? ninguna_ : found->second;
+  if (found != filas_.end()) {
+    ListaCurso.reserve(found->second.size());
+    for (const std::size_t i : found->second) ListaCurso.push_back(origen_[i]);
+  }
+  return ListaCurso;
 }
 
 FiltroTemas::FiltroTemas(const std::vector<std::string>& temas) {

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/knowledge_area.h"
 
 // Returns copies, in catalogue order, of the rows whose area code and unit
@@ -16,7 +17,7 @@
 Catalogue BuscarCopiar(const Catalogue& Origen, std::string Cadena);
 
 // The rows of one unit, in catalogue order, read in place.
-using Filas = std::vector<const KNOWLEDGE_AREA*>;
+using Filas = std::vector<Fila>;
 
 // Answers BuscarCopiar for many arguments over one catalogue without walking
 // or copying the whole catalogue for each of them. The catalogue must outlive
@@ -25,11 +26,11 @@ class IndiceTemas {
  public:
   explicit IndiceTemas(const Catalogue& Origen);
   // The rows that BuscarCopiar(Origen, Cadena) copies, in the same order.
-  const Filas& Buscar(const std::string& Cadena) const;
+  Filas Buscar(const std::string& Cadena) const;
 
  private:
-  std::unordered_map<std::string, Filas> filas_;
-  Filas ninguna_;
+  const Catalogue& origen_;
+  std::unordered_map<std::string, std::vector<std::size_t>> filas_;  // row numbers
 };
 
 // Tells whether a row belongs to one of the units that `temas` name, as

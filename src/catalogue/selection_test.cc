@@ -18,7 +18,7 @@ KNOWLEDGE_AREA row(int id, const std::string& ka, const std::string& ku) {
 
 std::vector<int> ids(const Catalogue& rows) {
   std::vector<int> result;
-  for (const KNOWLEDGE_AREA& r : rows) result.push_back(r.ID_KU);
+  for (const Fila& r : rows) result.push_back(r.ID_KU);
   return result;
 }
 
@@ -53,7 +53,7 @@ TEST(BuscarCopiar, ArgumentShapes) {
   for (const Case& c : cases) {
     EXPECT_EQ(ids(BuscarCopiar(catalogue, c.argument)), c.expected) << c.argument;
     std::vector<int> indexed;
-    for (const KNOWLEDGE_AREA* r : indice.Buscar(c.argument)) indexed.push_back(r->ID_KU);
+    for (const Fila& r : indice.Buscar(c.argument)) indexed.push_back(r.ID_KU);
     EXPECT_EQ(indexed, c.expected) << "indexed " << c.argument;
   }
   EXPECT_TRUE(BuscarCopiar(Catalogue{}, "AL/Basic Analysis").empty());
@@ -61,16 +61,17 @@ TEST(BuscarCopiar, ArgumentShapes) {
 }
 
 TEST(BuscarCopiar, ReturnsWholeCopiesOfTheRows) {
-  Catalogue catalogue = {row(1, "AL", "U")};
-  catalogue[0].COD_LEVEL = "Usage";
-  catalogue[0].NUM_TIER_2 = "4";
-  Catalogue selected = BuscarCopiar(catalogue, "AL/U");
+  KNOWLEDGE_AREA unit = row(1, "AL", "U");
+  unit.COD_LEVEL = "Usage";
+  unit.NUM_TIER_2 = "4";
+  Catalogue selected;
+  {
+    const Catalogue catalogue = {row(2, "AL", "V"), unit};
+    selected = BuscarCopiar(catalogue, "AL/U");
+  }
+  // The copies outlive the catalogue they came from.
   ASSERT_EQ(selected.size(), 1u);
-  EXPECT_EQ(selected[0].COD_LEVEL, "Usage");
-  EXPECT_EQ(selected[0].NUM_TIER_2, "4");
-  EXPECT_EQ(selected[0].STR_DESCRIPTION, "row 1");
-  selected[0].STR_DESCRIPTION = "changed";
-  EXPECT_EQ(catalogue[0].STR_DESCRIPTION, "row 1");
+  EXPECT_TRUE(selected[0] == viewOf(unit));
 }
 
 TEST(FiltroTemas, KeepsExactlyTheRowsBuscarCopiarCanReturn) {
@@ -84,9 +85,9 @@ TEST(FiltroTemas, KeepsExactlyTheRowsBuscarCopiarCanReturn) {
   for (const auto& arguments : argument_sets) {
     FiltroTemas keep(arguments);
     std::vector<int> expected, kept;
-    for (const KNOWLEDGE_AREA& r : catalogue) {
+    for (const Fila& r : catalogue) {
       bool selected = false;
-      for (const std::string& a : arguments) selected = selected || !ids(BuscarCopiar({r}, a)).empty();
+      for (const std::string& a : arguments) selected = selected || !ids(BuscarCopiar({toRecord(r)}, a)).empty();
       if (selected) expected.push_back(r.ID_KU);
       if (keep(r.STR_KA, r.STR_KU)) kept.push_back(r.ID_KU);
     }

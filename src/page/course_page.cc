@@ -1,50 +1,77 @@
 #include "page/course_page.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
-bool isKnownKind(const KNOWLEDGE_AREA& row) {
+bool isKnownKind(const Fila& row) {
   return row.COD_T == 'k' || row.COD_T == 't' || row.COD_T == 'o';
 }
 
-bool hasTier1(const KNOWLEDGE_AREA& row) {
+bool hasTier1(const Fila& row) {
   return row.COD_T == 't' && row.NUM_TIER_1 != "0";
 }
 
-bool hasTier2(const KNOWLEDGE_AREA& row) {
+bool hasTier2(const Fila& row) {
   return row.COD_T == 't' && row.NUM_TIER_2 != "0";
 }
 
-bool isElective(const KNOWLEDGE_AREA& row) {
+bool isElective(const Fila& row) {
   return row.COD_T == 't' && row.NUM_TIER_1 == "0" && row.NUM_TIER_2 == "0";
 }
 
-bool isOutcome(const KNOWLEDGE_AREA& row) { return row.COD_T == 'o'; }
+bool isOutcome(const Fila& row) { return row.COD_T == 'o'; }
 
-void writeTopic(const KNOWLEDGE_AREA& row, std::ostream& pagina) {
+// Gathers a unit's HTML and hands it to the page in large pieces: a stream
+// insertion for every small piece costs more than the piece.
+class Html {
+ public:
+  explicit Html(std::ostream& pagina) : pagina_(pagina) {}
+  Html& operator<<(std::string_view text) {
+    text_ += text;
+    if (text_.size() >= kPiece) flush();
+    return *this;
+  }
+  void flush() {
+    pagina_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
+  }
+
+ private:
+  static const std::size_t kPiece = 1 << 16;
+  std::ostream& pagina_;
+  std::string text_;
+};
+
+void writeTopic(const Fila& row, Html& pagina) {
   pagina << "<li> " << row.STR_DESCRIPTION << "\n";
 }
 
-void writeOutcome(const KNOWLEDGE_AREA& row, std::ostream& pagina) {
+void writeOutcome(const Fila& row, Html& pagina) {
   pagina << "<li> [" << row.COD_LEVEL << "] " << row.STR_DESCRIPTION << "\n";
 }
 
-// Reads the unit's rows from the front, the way a pass consumes them.
+// Reads the unit's rows from the front, the way a pass consumes them. A row
+// of unknown kind would stop every pass from moving on: the unit is read as
+// if it were not there.
 class Rows {
  public:
-  explicit Rows(const Filas& rows) : rows_(rows) {}
+  explicit Rows(const Filas& rows) : rows_(rows) { skipUnknown(); }
   bool empty() const { return next_ == rows_.size(); }
-  const KNOWLEDGE_AREA& front() const { return *rows_[next_]; }
-  void pop() { ++next_; }
-  bool frontIs(bool (*test)(const KNOWLEDGE_AREA&)) const { return !empty() && test(front()); }
+  const Fila& front() const { return rows_[next_]; }
+  void pop() {
+    ++next_;
+    skipUnknown();
+  }
+  bool frontIs(bool (*test)(const Fila&)) const { return !empty() && test(front()); }
 
   // One group: its heading from the first row, an item for every row while
   // the group's own test holds, then its end. Nothing when the first row
   // fails the test.
   template <class Heading, class Item>
-  void group(bool (*test)(const KNOWLEDGE_AREA&), Heading heading, Item item,
-             const char* end, std::ostream& pagina) {
+  void group(bool (*test)(const Fila&), Heading heading, Item item,
+             const char* end, Html& pagina) {
     if (!frontIs(test)) return;
     heading(front());
     for (; frontIs(test); pop()) item(front(), pagina);
@@ -52,6 +79,10 @@ class Rows {
   }
 
  private:
+  void skipUnknown() {
+    while (!empty() && !isKnownKind(front())) ++next_;
+  }
+
   const Filas& rows_;
   std::size_t next_ = 0;
 };
@@ -59,15 +90,10 @@ class Rows {
 }  // namespace
 
 void EscribirTema(const std::string& Tema, const Filas& ListaCurso,
-                  std::ostream& pagina, std::ostream& consola) {
-  // A row of unknown kind would stop every pass from moving on; the unit is
-  // written as if it were not there.
-  Filas known;
-  for (const KNOWLEDGE_AREA* row : ListaCurso)
-    if (isKnownKind(*row)) known.push_back(row);
-
+                  std::ostream& salida, std::ostream& consola) {
+  Html pagina(salida);
   pagina << "<h2>" << Tema << "</h2>\n\n";
-  Rows rows(known);
+  Rows rows(ListaCurso);
   while (!rows.empty()) {
     consola << "\nEncontrado: \"" << Tema << "\"" << "\nCreando HTML...\n";
     if (rows.front().COD_T == 'k') {
@@ -77,23 +103,24 @@ void EscribirTema(const std::string& Tema, const Filas& ListaCurso,
     }
     rows.group(
         hasTier1,
-        [&](const KNOWLEDGE_AREA& first) {
+        [&](const Fila& first) {
           pagina << "<p>Core-Tier1 topics [" << first.NUM_TIER_1 << " hours]:</p> \n\n<ul>";
         },
         writeTopic, "</ul>", pagina);
     rows.group(
         hasTier2,
-        [&](const KNOWLEDGE_AREA& first) {
+        [&](const Fila& first) {
           pagina << "<p>Core-Tier2 topics [" << first.NUM_TIER_2 << " hours]:</p> \n\n<ul>";
         },
         writeTopic, "</ul>", pagina);
     rows.group(
-        isElective, [&](const KNOWLEDGE_AREA&) { pagina << "<p>[Elective]</p>\nTopics:\n\n<ul>"; },
+        isElective, [&](const Fila&) { pagina << "<p>[Elective]</p>\nTopics:\n\n<ul>"; },
         writeTopic, "</ul>", pagina);
     rows.group(
-        isOutcome, [&](const KNOWLEDGE_AREA&) { pagina << "<p>Learning Outcomes:</p>\n<ol>"; },
+        isOutcome, [&](const Fila&) { pagina << "<p>Learning Outcomes:</p>\n<ol>"; },
         writeOutcome, "</ol>\n", pagina);
   }
+  pagina.flush();
 }
 
 Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos,
@@ -111,11 +138,10 @@ Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos,
   for (std::size_t i = 1; i < ListaArgumentos.size(); ++i) {
     const std::string& Tema = ListaArgumentos[i];
     consola << "Buscando si existe el Tema \"" << Tema << "\"";
-    const Filas& ListaCurso = indice.Buscar(Tema);
+    const Filas ListaCurso = indice.Buscar(Tema);
     // Rows of unknown kind are left out as if absent: a unit that has no
     // other rows was not found.
-    if (std::none_of(ListaCurso.begin(), ListaCurso.end(),
-                     [](const KNOWLEDGE_AREA* row) { return isKnownKind(*row); })) {
+    if (std::none_of(ListaCurso.begin(), ListaCurso.end(), isKnownKind)) {
       consola << "... No encontrado\n";
       ++resumen.NoEncontrados;
       resumen.TemasNoEncontrados += Tema + "\n";

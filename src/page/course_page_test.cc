@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST_P(EscribirTemaTest, WritesGroupsInPasses) {
   const UnitCase& c = GetParam();
   std::ostringstream page, console;
   Filas rows;
-  for (const KNOWLEDGE_AREA& r : c.rows) rows.push_back(&r);
+  for (const Fila& r : c.rows) rows.push_back(r);
   EscribirTema("AL/U", rows, page, console);
   EXPECT_EQ(page.str(), "<h2>AL/U</h2>\n\n" + c.page);
   std::string passes;
@@ -93,6 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"only_unknown_kinds", {make('q', "", "", "q")}, "", 0}),
     [](const testing::TestParamInfo<UnitCase>& info) { return info.param.name; });
 
+TEST(EscribirTema, UnitLongerThanOneWriteComesWhole) {
+  // The unit's HTML reaches the page in pieces: none may be lost or doubled.
+  Filas rows;
+  std::vector<KNOWLEDGE_AREA> records;
+  std::string expected = "<h2>AL/U</h2>\n\n" + std::string(kTier1) + "1" + kHours;
+  for (int i = 0; i < 5000; ++i) {
+    records.push_back(topic("1", "0", "topic " + std::to_string(i) + std::string(i % 50, '.')));
+    expected += "<li> " + records.back().STR_DESCRIPTION + "\n";
+  }
+  expected += "</ul>";
+  for (const KNOWLEDGE_AREA& r : records) rows.push_back(viewOf(r));
+  std::ostringstream page, console;
+  EscribirTema("AL/U", rows, page, console);
+  ASSERT_GT(expected.size(), 3u << 16);
+  EXPECT_EQ(page.str(), expected);
+  EXPECT_EQ(console.str(), kPass);
+}
+
 const char kHead[] =
     "<html>\n\n<head>\n<title>Course C & <i>D</i></title>\n"
     "<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
@@ -113,9 +133,9 @@ TEST(EscribirPagina, CourseOnlyGivesHeadHeadingAndEnd) {
 }
 
 TEST(EscribirPagina, ReportsFoundMissingAndDuplicateUnits) {
-  const Catalogue catalogue = {unitText("Text."), make('k', "", "", "Other.")};
-  Catalogue withOther = catalogue;
-  withOther[1].STR_KA = "IM";
+  KNOWLEDGE_AREA other = make('k', "", "", "Other.");
+  other.STR_KA = "IM";
+  const Catalogue withOther = {unitText("Text."), other};
   std::ostringstream page, console;
   const Resumen r =
       EscribirPagina({"C & <i>D</i>", "AL/U", "XX/Nothing", "AL/U", "IM/U", "nada"}, withOther, page, console);
