@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     csv_core::scanLine(p, line_end, csv, [&](std::size_t, const std::string& field) { slow.push_back(field); });
     FieldSpan spans[10];
     // The rest of the input may be read, as the loader's buffer may.
-    const std::size_t n = fastScanLine(p, line_end, end, spans, 10);
+    bool nul;
+    const std::size_t n = fastScanLine(p, line_end, end, spans, 10, nul);
     for (std::size_t i = 0; i < slow.size() && i < 10; ++i) slow_columns[i] = slow[i];
     if (n == 0) {
       for (std::size_t i = 0; i < slow.size() && i < 10; ++i) fast_columns[i] = slow[i];
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text.clear();
         appendFieldText(spans[i], text);
         if (text != slow[i]) std::abort();
+        if (!nul && text.find('\0') != std::string::npos) std::abort();  // a NUL not told
         fast_columns[i] = text;
       }
     }

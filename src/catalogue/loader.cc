@@ -32,31 +32,29 @@ std::int32_t parseNumber(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-// Texts end at a NUL byte, as they would in a C string.
-std::string_view untilNul(std::string_view text) {
-  return text.substr(0, std::min(text.find('\0'), text.size()));
-}
-
 // The working record: one serves the whole file, so a short line keeps the
 // previous line's later columns. A column's text stays where its line lies
 // in the read buffer until the buffer is about to change (detach), and
 // becomes a record's field only when the row is kept.
 class WorkingRecord {
  public:
-  void setSpan(std::size_t i, const FieldSpan& span) {
+  // `nul` tells whether the text may hold a NUL byte.
+  void setSpan(std::size_t i, const FieldSpan& span, bool nul) {
     Column& c = columns_[i];
     c.span = span;
+    c.nul = nul;
     // The key columns are compared for every row: unquote them now.
     if (span.doubled_quotes && (i == 1 || i == 2)) {
       scratch_.clear();
       appendFieldText(span, scratch_);
-      setText(i, scratch_);
+      setText(i, scratch_, nul);
     }
   }
-  void setText(std::size_t i, const std::string& text) {
+  void setText(std::size_t i, const std::string& text, bool nul) {
     Column& c = columns_[i];
     c.own.assign(text);
     c.span = {c.own.data(), c.own.size(), false};
+    c.nul = nul;
   }
   void detach() {
     for (Column& c : columns_) {
@@ -65,30 +63,30 @@ class WorkingRecord {
       c.span.data = c.own.data();
     }
   }
-  std::string_view key(std::size_t i) const {
-    return untilNul(std::string_view(columns_[i].span.data, columns_[i].span.size));
-  }
-  // The row the columns give; its texts lie in the read buffer or in the
-  // record, and stay valid until the next line or detach.
-  void fill(Fila& KA) {
-    for (std::size_t i = 0; i < kColumns; ++i) {
-      const FieldSpan& span = columns_[i].span;
-      if (span.doubled_quotes) {
-        std::string& text = columns_[i].unquoted;
-        text.clear();
-        appendFieldText(span, text);
-        GuardarCampo(KA, i + 1, text);
-      } else {
-        GuardarCampo(KA, i + 1, std::string_view(span.data, span.size));
-      }
+  // Column `i`'s text as a record holds it: unquoted, and up to a NUL byte.
+  // It lies in the read buffer or in the record, and stays valid until the
+  // next line or detach.
+  std::string_view text(std::size_t i) {
+    Column& c = columns_[i];
+    std::string_view text(c.span.data, c.span.size);
+    if (c.span.doubled_quotes) {
+      c.unquoted.clear();
+      appendFieldText(c.span, c.unquoted);
+      text = c.unquoted;
     }
+    // Texts end at a NUL byte, as they would in a C string.
+    return c.nul ? text.substr(0, std::min(text.find('\0'), text.size())) : text;
+  }
+  void fill(Fila& KA) {
+    for (std::size_t i = 0; i < kColumns; ++i) GuardarCampo(KA, i + 1, text(i));
   }
 
  private:
   struct Column {
     FieldSpan span{"", 0, false};
+    bool nul = false;
     std::string own;
-    std::string unquoted;  // the text of a kept row's field with doubled quotes
+    std::string unquoted;  // the text of a field with doubled quotes
   };
   Column columns_[kColumns];
   std::string scratch_;
@@ -104,15 +102,16 @@ class CatalogueBuilder {
   void line(const char* begin, const char* end, const char* readable_end) {
     if (begin == end) return;
     FieldSpan spans[kColumns];
-    const std::size_t n = fastScanLine(begin, end, readable_end, spans, kColumns);
+    bool nul;
+    const std::size_t n = fastScanLine(begin, end, readable_end, spans, kColumns, nul);
     if (n != 0) {
-      for (std::size_t i = 0; i < n; ++i) record_.setSpan(i, spans[i]);
+      for (std::size_t i = 0; i < n; ++i) record_.setSpan(i, spans[i], nul);
     } else {
       csv_core::scanLine(begin, end, csv_, [&](std::size_t Indice, const std::string& csv) {
-        if (Indice <= kColumns) record_.setText(Indice - 1, csv);
+        if (Indice <= kColumns) record_.setText(Indice - 1, csv, true);
       });
     }
-    if (!keep_ || keep_(record_.key(1), record_.key(2))) {
+    if (!keep_ || keep_(record_.text(1), record_.text(2))) {
       Fila row;
       record_.fill(row);
       out_.push_back(row);
@@ -131,8 +130,7 @@ class CatalogueBuilder {
 
 }  // namespace
 
-void GuardarCampo(Fila& KA, std::size_t Indice, std::string_view csv) {
-  const std::string_view text = untilNul(csv);
+void GuardarCampo(Fila& KA, std::size_t Indice, std::string_view text) {
   switch (Indice) {
     case 1: KA.ID_KU = parseNumber(text); break;
     case 2: KA.STR_KA = text; break;

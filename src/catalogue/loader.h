@@ -24,8 +24,9 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal,
                     const Conservar& conservar = Conservar());
 
 // Stores column `Indice` (counted from 1) of a data line into `KA`, as the
-// catalogue format says; columns past the tenth are ignored. A text field
-// is read in place: it lies in `csv`, which must outlive it.
-void GuardarCampo(Fila& KA, std::size_t Indice, std::string_view csv);
+// catalogue format says; columns past the tenth are ignored. `text` is the
+// column's text up to its first NUL byte; a text field is read in place, so
+// `text` must outlive it.
+void GuardarCampo(Fila& KA, std::size_t Indice, std::string_view text);
 
 #endif  // VORTEM_CATALOGUE_LOADER_H_

@@ -108,7 +108,10 @@ TEST_F(Loader, ShortLineAfterManyReadsTakesColumnsFromTheBufferBefore) {
   int id = 0;
   while (contents.size() < (5u << 20)) {
     const std::string n = std::to_string(++id);
-    contents += n + ",XX,other," + n + ",t,en,L\"v\",\"" + n + "\"\"\",\"0\",\"" + std::string(id % 97, 'd') + n + "\"\r\n";
+    // Every third description goes on after a NUL, which cuts it.
+    const std::string after_nul = id % 3 == 0 ? std::string(1, '\0') + "z" : "";
+    contents += n + ",XX,other," + n + ",t,en,L\"v\",\"" + n + "\"\"\",\"0\",\"" + std::string(id % 97, 'd') + n +
+                after_nul + "\"\r\n";
     contents += std::to_string(++id) + ",AL,U\n";
   }
   const fs::path path = dir_ / "VorTem.csv";
@@ -182,18 +185,28 @@ TEST_F(Loader, ColumnsAreConvertedAsTheFormatSays) {
   EXPECT_EQ(KA.COD_T, '\0');
   GuardarCampo(KA, 8, " 0");
   EXPECT_EQ(KA.NUM_TIER_1, " 0");  // texts are not trimmed
-  const std::string with_nul("cut\0here", 8);
-  GuardarCampo(KA, 10, with_nul);
-  EXPECT_EQ(KA.STR_DESCRIPTION, "cut");
+  GuardarCampo(KA, 10, "text");
+  EXPECT_EQ(KA.STR_DESCRIPTION, "text");
   GuardarCampo(KA, 11, "ignored");
-  EXPECT_EQ(KA.STR_DESCRIPTION, "cut");
+  EXPECT_EQ(KA.STR_DESCRIPTION, "text");
 }
 
 TEST_F(Loader, NulBytesEndTheTextsOfAFile) {
-  const Catalogue c = load(std::string(kHeader) + std::string("1,A\0L,U,2,k,en,L,1,2,ab\0cd\n", 27));
-  ASSERT_EQ(c.size(), 1u);
+  const std::string nul(1, '\0');
+  const Catalogue c = load(std::string(kHeader) + "1,A" + nul + "L,U,2,k,en,L,1,2,ab" + nul + "cd\n" +
+                           "2,AL,U\n" +                                // takes the cut texts before it
+                           "3,AL,U,2,t,en,L,1,2,\"a\"\"b" + nul + "c\"\n" +  // doubled quotes, then a NUL
+                           "4,AL,U,2,t,en,L,1,2,xyz\n" + "5,AL,U\n" +  // no NUL: nothing is cut
+                           "6,AL,\"U\"x" + nul + "y,2,t\n");           // a malformed field
+  ASSERT_EQ(c.size(), 6u);
   EXPECT_EQ(c[0].STR_KA, "A");
   EXPECT_EQ(c[0].STR_DESCRIPTION, "ab");
+  EXPECT_EQ(c[1].STR_DESCRIPTION, "ab");
+  EXPECT_EQ(c[2].STR_DESCRIPTION, "a\"b");
+  EXPECT_EQ(c[3].STR_DESCRIPTION, "xyz");
+  EXPECT_EQ(c[4].STR_DESCRIPTION, "xyz");
+  EXPECT_EQ(c[5].STR_KU, "\"U\"x");
+  EXPECT_EQ(c[5].STR_DESCRIPTION, "xyz");
 }
 
 TEST_F(Loader, QuotedFieldsFollowTheScanner) {

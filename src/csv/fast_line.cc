@@ -19,7 +19,11 @@
 // Fields are short, so finding each one's end with a library call costs more
 // than the search itself. Instead the line is read in blocks of 64 bytes,
 // each turned into two bit masks, its commas and its quotes; a field's end is
-// then the lowest bit of a mask. With SSE2 (every x86_64, and x86 built for
+// then the lowest bit of a mask. A third mask, of NUL bytes, spares the
+// caller a search of every field for one: the blocks read hold every byte
+// of the fields found (the only bytes a step can pass over are a comma or a
+// quote just past a block), so no NUL in them means none in the fields. A
+// NUL just past the line may count as one in it: the caller then searches. With SSE2 (every x86_64, and x86 built for
 // it) a mask takes a few instructions per 16 bytes; elsewhere, and for the
 // last bytes of the memory it may read, a plain loop builds it. Bytes past
 // the line's end are read only up to `readable_end`, and never count.
@@ -44,12 +48,16 @@ unsigned lowestBit(std::uint64_t mask) {
 #endif
 }
 
-// The commas and quotes of the block of up to 64 bytes at `base`.
+// The commas and quotes of the block of up to 64 bytes at `base`, and
+// whether any block read held a NUL.
 class Blocks {
  public:
   Blocks(const char* begin, const char* end, const char* readable_end) : end_(end), readable_end_(readable_end) {
     load(begin);
   }
+
+  // Whether a block read so far holds a NUL byte.
+  bool nul() const { return nul_; }
 
   // The first `ch` (a comma or a quote) at or after `p`, or the line's end.
   // Each call's `p` is at or after the previous call's.
@@ -73,14 +81,18 @@ class Blocks {
     std::size_t i = 0;
 #ifdef VORTEM_FAST_LINE_SSE2
     const std::size_t readable = static_cast<std::size_t>(readable_end_ - base);
-    const __m128i comma = _mm_set1_epi8(','), quote = _mm_set1_epi8('"');
+    const __m128i comma = _mm_set1_epi8(','), quote = _mm_set1_epi8('"'), zero = _mm_setzero_si128();
+    __m128i nuls = zero;
     for (; i < size && i + 16 <= readable; i += 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i));
       commas_ |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma))))
                  << i;
       quotes_ |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote))))
                  << i;
+      // Bytes past the line may count too: a NUL there only costs a search.
+      nuls = _mm_or_si128(nuls, _mm_cmpeq_epi8(bytes, zero));
     }
+    nul_ = nul_ || _mm_movemask_epi8(nuls) != 0;
     if (size < 64) {
       const std::uint64_t line = (std::uint64_t{1} << size) - 1;  // what follows is not ours
       commas_ &= line;
@@ -90,6 +102,7 @@ class Blocks {
     for (; i < size; ++i) {
       commas_ |= static_cast<std::uint64_t>(base[i] == ',') << i;
       quotes_ |= static_cast<std::uint64_t>(base[i] == '"') << i;
+      nul_ = nul_ || base[i] == '\0';
     }
   }
 
@@ -97,12 +110,13 @@ class Blocks {
   const char* const readable_end_;
   const char* base_;
   std::uint64_t commas_, quotes_;
+  bool nul_ = false;
 };
 
 }  // namespace
 
 std::size_t fastScanLine(const char* begin, const char* end, const char* readable_end, FieldSpan* fields,
-                         std::size_t max) {
+                         std::size_t max, bool& nul) {
   Blocks blocks(begin, end, readable_end);
   const char* p = begin;
   std::size_t n = 0;
@@ -135,6 +149,7 @@ std::size_t fastScanLine(const char* begin, const char* end, const char* readabl
     if (stop == end) break;
     p = stop + 1;
   }
+  nul = blocks.nul();
   return n;
 }
 

@@ -17,10 +17,11 @@ struct FieldSpan {
 // `max` fields (at least 1), giving what csv_core::scanLine gives. Returns
 // the number of fields found (at most `max`), or 0 when the line holds a
 // field it does not handle; the caller then scans the line the slow way.
-// The bytes from `end` to `readable_end` may be read, which is faster; they
-// do not count.
+// When it finds fields, it sets `nul` false only if none of them holds a NUL
+// byte. The bytes from `end` to `readable_end` may be read, which is faster;
+// they do not count.
 std::size_t fastScanLine(const char* begin, const char* end, const char* readable_end, FieldSpan* fields,
-                         std::size_t max);
+                         std::size_t max, bool& nul);
 
 // Appends `span`'s text to `out`, doubled quotes collapsed.
 void appendFieldText(const FieldSpan& span, std::string& out);

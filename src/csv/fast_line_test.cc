@@ -34,11 +34,19 @@ TEST_P(FastLine, AgreesWithTheAutomatonOrGivesUp) {
     // The line alone, and the line in a buffer that goes on after it.
     FieldSpan spans[10];
     const std::string buffer = line + std::string(64, ',') + "\"";
-    const std::size_t n = fastScanLine(line.data(), line.data() + line.size(), line.data() + line.size(), spans, 10);
+    bool nul, nul_in_buffer;
+    const std::size_t n =
+        fastScanLine(line.data(), line.data() + line.size(), line.data() + line.size(), spans, 10, nul);
     FieldSpan in_buffer[10];
-    const std::size_t m =
-        fastScanLine(buffer.data(), buffer.data() + line.size(), buffer.data() + buffer.size(), in_buffer, 10);
+    const std::size_t m = fastScanLine(buffer.data(), buffer.data() + line.size(), buffer.data() + buffer.size(),
+                                       in_buffer, 10, nul_in_buffer);
     ASSERT_EQ(m, n);
+    // A NUL in a field must be told; a line without one should not pay for
+    // a search.
+    const bool has_nul = line.find('\0') != std::string::npos;
+    if (!has_nul && n != 0) {
+      EXPECT_FALSE(nul || nul_in_buffer) << "line [" << line << "]";
+    }
     for (std::size_t i = 0; i < n; ++i) {
       EXPECT_EQ(std::string(in_buffer[i].data - buffer.data() + line.data(), in_buffer[i].size),
                 std::string(spans[i].data, spans[i].size));
@@ -51,6 +59,9 @@ TEST_P(FastLine, AgreesWithTheAutomatonOrGivesUp) {
     for (std::size_t i = 0; i < n; ++i) {
       got.emplace_back();
       appendFieldText(spans[i], got.back());
+      if (got.back().find('\0') != std::string::npos) {
+        EXPECT_TRUE(nul && nul_in_buffer) << "field " << i;
+      }
     }
     EXPECT_EQ(got, expected) << "line [" << line << "]";
   }
@@ -65,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"quote_inside_plain_field", "a\"b,c\"", true},
                     LineCase{"carriage_returns_as_text", "\ra,b\rc,\"d\re\"", true},
                     LineCase{"nul_bytes", std::string("a\0b,\"c\0\",d", 10), true},
+                    LineCase{"nul_in_the_last_field_of_a_long_line",
+                             std::string(70, 'a') + "," + std::string(60, 'b') + std::string(1, '\0'), true},
                     LineCase{"more_than_ten_fields", "1,2,3,4,5,6,7,8,9,10,11,\"open", true},
                     LineCase{"text_after_closing_quote", "1,\"a\"b,c", false},
                     LineCase{"carriage_return_after_closing_quote", "\"a\"\r,b", false},
