@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -46,6 +47,22 @@ Catalogue::Catalogue(const Catalogue& other) {
 
 Catalogue& Catalogue::operator=(const Catalogue& other) {
   if (this != &other) *this = Catalogue(other);
+  return *this;
+}
+
+Catalogue::Catalogue(Catalogue&& other) { *this = std::move(other); }
+
+Catalogue& Catalogue::operator=(Catalogue&& other) {
+  if (this == &other) return *this;
+  rows_ = std::move(other.rows_);
+  blocks_ = std::move(other.blocks_);
+  free_ = other.free_;
+  left_ = other.left_;
+  // Left as it was, other would go on writing into blocks it no longer has.
+  other.rows_.clear();
+  other.blocks_.clear();
+  other.free_ = nullptr;
+  other.left_ = 0;
   return *this;
 }
 

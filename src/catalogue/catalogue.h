@@ -12,17 +12,18 @@
 #include "catalogue/knowledge_area.h"
 
 // Holds copies of the rows it is given. A row's texts lie end to end in large
-// blocks that never move, so that a kept row costs about the bytes of its
-// texts and no allocation of its own; a million-row catalogue would cost
-// several times its size as records with strings of their own.
+// blocks that never move, so that a row costs little more than the bytes of
+// its texts and no allocation of its own (as a record with strings of its
+// own, a typical row took some 370 bytes and two allocations).
 class Catalogue {
  public:
   Catalogue() = default;
   Catalogue(std::initializer_list<KNOWLEDGE_AREA> rows);
   Catalogue(const Catalogue& other);
   Catalogue& operator=(const Catalogue& other);
-  Catalogue(Catalogue&&) = default;
-  Catalogue& operator=(Catalogue&&) = default;
+  // A catalogue moved from is empty.
+  Catalogue(Catalogue&& other);
+  Catalogue& operator=(Catalogue&& other);
 
   // Appends a copy of `row`.
   void push_back(const Fila& row);

@@ -71,11 +71,24 @@ TEST(Catalogue, CopiesHoldTheirOwnTexts) {
     const Catalogue& same = assigned;
     assigned = same;  // assigning a catalogue to itself keeps it whole
     moved = std::move(source);
+    // What is moved from starts again, empty, and leaves the rest alone.
+    EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move)
+    source.push_back(row(7, 40));
+    moved.push_back(row(8, 40));
+    ASSERT_EQ(source.size(), 1u);
+    EXPECT_TRUE(source[0] == viewOf(row(7, 40)));
+    EXPECT_TRUE(moved[expected.size()] == viewOf(row(8, 40)));
+    Catalogue constructed(std::move(source));
+    EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(constructed.size(), 1u);
   }
   // The catalogues they came from are gone.
   expectRows(copy, expected);
   expectRows(assigned, expected);
-  expectRows(moved, expected);
+  ASSERT_EQ(moved.size(), expected.size() + 1);
+  std::vector<KNOWLEDGE_AREA> expected_moved = expected;
+  expected_moved.push_back(row(8, 40));
+  expectRows(moved, expected_moved);
 }
 
 TEST(Catalogue, RowsFromAViewAreCopied) {
