@@ -56,11 +56,13 @@ Catalogue& Catalogue::operator=(Catalogue&& other) {
   if (this == &other) return *this;
   rows_ = std::move(other.rows_);
   blocks_ = std::move(other.blocks_);
+  runs_ = std::move(other.runs_);
   free_ = other.free_;
   left_ = other.left_;
   // Left as it was, other would go on writing into blocks it no longer has.
   other.rows_.clear();
   other.blocks_.clear();
+  other.runs_.clear();
   other.free_ = nullptr;
   other.left_ = 0;
   return *this;
@@ -70,7 +72,14 @@ void Catalogue::push_back(const Fila& row) {
   const std::size_t size = textSize(row.STR_KA) + textSize(row.STR_KU) + textSize(row.STR_LG) +
                            textSize(row.COD_LEVEL) + textSize(row.NUM_TIER_1) + textSize(row.NUM_TIER_2) +
                            textSize(row.STR_DESCRIPTION);
+  bool new_run = rows_.empty();
+  if (!new_run) {
+    std::string_view area, name;
+    getText(getText(rows_.back().texts, area), name);
+    new_run = area != row.STR_KA || name != row.STR_KU;
+  }
   char* p = reserve(size);
+  if (new_run) runs_.push_back(rows_.size());
   rows_.push_back({row.ID_KU, row.NUM_SEC, row.COD_T, p});
   p = putText(p, row.STR_KA);
   p = putText(p, row.STR_KU);

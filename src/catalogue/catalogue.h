@@ -35,6 +35,10 @@ class Catalogue {
   // assigned to. It is a copy (const, so that no one writes to it thinking
   // it changes the catalogue).
   const Fila operator[](std::size_t i) const;
+  // The first row of each run of rows of one unit (one area code and unit
+  // name), in file order. A unit's rows usually stand together, so that a
+  // walk over the units need not read every row.
+  const std::vector<std::size_t>& runs() const { return runs_; }
 
   // Walks the rows in file order, each read in place.
   class const_iterator {
@@ -64,6 +68,7 @@ class Catalogue {
   char* reserve(std::size_t size);
 
   std::deque<Row> rows_;  // grows without copying the rows it holds
+  std::vector<std::size_t> runs_;
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* free_ = nullptr;  // the unused end of the last block
   std::size_t left_ = 0;

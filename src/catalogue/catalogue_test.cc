@@ -106,4 +106,18 @@ TEST(Catalogue, RowsFromAViewAreCopied) {
   EXPECT_EQ(catalogue[0].STR_KU, "");
 }
 
+TEST(Catalogue, MarksWhereEachRunOfOneUnitBegins) {
+  const auto unit = [](const char* area, const char* name) {
+    KNOWLEDGE_AREA r;
+    r.STR_KA = area;
+    r.STR_KU = name;
+    return r;
+  };
+  const Catalogue catalogue = {unit("AL", "U"), unit("AL", "U"), unit("IM", "U"), unit("AL", "U"),
+                               unit("AL", "V"), unit("A", "LV"), unit("A", "LV"), unit("", "")};
+  EXPECT_EQ(catalogue.runs(), (std::vector<std::size_t>{0, 2, 3, 4, 5, 7}));
+  EXPECT_EQ(Catalogue(catalogue).runs(), catalogue.runs());
+  EXPECT_TRUE(Catalogue().runs().empty());
+}
+
 }  // namespace

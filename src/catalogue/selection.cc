@@ -42,19 +42,12 @@ Catalogue BuscarCopiar(const Catalogue& Origen, std::string Cadena) {
 }
 
 IndiceTemas::IndiceTemas(const Catalogue& Origen) : origen_(Origen) {
-  // A unit's rows usually stand together: the previous row's unit spares
-  // building and hashing the key.
   std::string key;
-  Fila previous;
-  std::vector<std::size_t>* filas = nullptr;
-  for (std::size_t i = 0; i < Origen.size(); ++i) {
-    const Fila row = Origen[i];
-    if (filas == nullptr || row.STR_KU != previous.STR_KU || row.STR_KA != previous.STR_KA) {
-      clave(key, row.STR_KA, row.STR_KU);
-      filas = &filas_[key];
-    }
-    filas->push_back(i);
-    previous = row;
+  const std::vector<std::size_t>& runs = Origen.runs();
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const Fila first = Origen[runs[r]];
+    clave(key, first.STR_KA, first.STR_KU);
+    filas_[key].emplace_back(runs[r], r + 1 < runs.size() ? runs[r + 1] : Origen.size());
   }
 }
 
@@ -62,8 +55,8 @@ Filas IndiceTemas::Buscar(const std::string& Cadena) const {
   Filas ListaCurso;
   const auto found = filas_.find(claveDeTema(Cadena));
   if (found != filas_.end()) {
-    ListaCurso.reserve(found->second.size());
-    for (const std::size_t i : found->second) ListaCurso.push_back(origen_[i]);
+    for (const auto& run : found->second)
+      for (std::size_t i = run.first; i < run.second; ++i) ListaCurso.push_back(origen_[i]);
   }
   return ListaCurso;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -30,7 +31,8 @@ class IndiceTemas {
 
  private:
   const Catalogue& origen_;
-  std::unordered_map<std::string, std::vector<std::size_t>> filas_;  // row numbers
+  // Each unit's runs of rows: the first row and the one past the last.
+  std::unordered_map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> filas_;
 };
 
 // Tells whether a row belongs to one of the units that `temas` name, as
