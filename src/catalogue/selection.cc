@@ -55,6 +55,9 @@ Filas IndiceTemas::Buscar(const std::string& Cadena) const {
   Filas ListaCurso;
   const auto found = filas_.find(claveDeTema(Cadena));
   if (found != filas_.end()) {
+    std::size_t count = 0;
+    for (const auto& run : found->second) count += run.second - run.first;
+    ListaCurso.reserve(count);
     for (const auto& run : found->second)
       for (std::size_t i = run.first; i < run.second; ++i) ListaCurso.push_back(origen_[i]);
   }
