@@ -5,7 +5,7 @@ and peak memory. The first shape quotes only some texts and ends lines with LF;
 the second quotes every field and ends lines with CR LF, as spreadsheets and
 databases export them.
 
-usage: benchmark.py [--rows N] [--runs N] [--vortem PATH] [--instructions]
+usage: benchmark.py [--rows N] [--runs N] [--unit-runs N] [--vortem PATH] [--instructions] [--scaling]
 
 Standard input of every command is /dev/null. Also compares 1 unit argument
 with 200 on our program.
@@ -74,6 +74,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--rows", type=int, default=1000000)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--unit-runs", type=int, default=31,
+                        help="runs of our program alone for 1 against 200 units (cheap, and noisy)")
     parser.add_argument("--vortem", default=os.path.join(HERE, "..", "build", "vortem"))
     parser.add_argument("--instructions", action="store_true",
                         help="also count instructions for 1 and 200 units with callgrind")
@@ -115,9 +117,10 @@ def bench_shape(shape, flags, work, vortem, args):
 
     one_unit = [vortem, "Curso", unit(0)]
     many_units = [vortem, "Curso"] + [unit(i * 13) for i in range(200)]
-    units = measure({"one": one_unit, "many": many_units}, work, args.runs)
+    units = measure({"one": one_unit, "many": many_units}, work, args.unit_runs)
     one, many = units["one"][0], units["many"][0]
-    print("vortem, 1 unit: %.3f s; 200 units: %.3f s; ratio %.2f" % (one, many, many / one))
+    print("vortem, 1 unit: %.3f s; 200 units: %.3f s; ratio %.2f (medians of %d runs)"
+          % (one, many, many / one, args.unit_runs))
     one, many = units["one"][2], units["many"][2]
     print("  fastest runs: 1 unit: %.3f s; 200 units: %.3f s; ratio %.2f" % (one, many, many / one))
     if args.instructions:
