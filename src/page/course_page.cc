@@ -39,7 +39,7 @@ class Html {
   }
 
  private:
-  static const std::size_t kPiece = 1 << 16;
+  static constexpr std::size_t kPiece = 1 << 16;
   std::ostream& pagina_;
   std::string text_;
 };
