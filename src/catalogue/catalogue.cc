@@ -80,7 +80,12 @@ void Catalogue::push_back(const Fila& row) {
   }
   char* p = reserve(size);
   if (new_run) runs_.push_back(rows_.size());
-  rows_.push_back({row.ID_KU, row.NUM_SEC, row.COD_T, p});
+  try {
+    rows_.push_back({row.ID_KU, row.NUM_SEC, row.COD_T, p});
+  } catch (...) {
+    if (new_run) runs_.pop_back();  // no run may start at a row that is not there
+    throw;
+  }
   p = putText(p, row.STR_KA);
   p = putText(p, row.STR_KU);
   p = putText(p, row.STR_LG);
