@@ -3,18 +3,27 @@
 # catalogue, arguments and piped input, and checks that both say the same
 # (Windows ends console lines with CR LF), end with the same status, and that
 # the Windows page is the Linux page with CR LF line ends (text mode).
+# A 32-bit build on a machine that cannot run 32-bit programs is reported as
+# skipped, with the reason.
 #
 # usage: wine_test.sh LINUX_BINARY WINDOWS_EXE SAMPLE_CATALOGUE
 set -euo pipefail
 linux=$(realpath "$1")
 windows=$(realpath "$2")
 sample=$(realpath "$3")
-wine=$(command -v wine || command -v wine64 || echo /usr/lib/wine/wine64)
+source "$(dirname "$0")/wine_loaders.sh"
+probe_32bit
+if ! wine=$(wine_for "$windows"); then
+  [[ $(pe_bits "$windows") == 32 && $VORTEM_32BIT == no ]] || exit 1
+  echo "SKIP every case of the 32-bit $(basename "$windows") under Wine: $VORTEM_32BIT_WHY"
+  echo "0 passed, 0 failed, 1 skipped"
+  exit 0
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-failures=0
+failures=0 passes=0
 
 # run DIR INPUT COMMAND...: runs COMMAND in DIR with INPUT on a pipe;
 # standard error is Wine's as much as ours, so it is kept apart, not judged.
@@ -56,6 +65,7 @@ check() {
   fi
   if ((ok)); then
     echo "PASS $name (status $(cat "$work/linux/status"))"
+    passes=$((passes + 1))
   else
     echo "FAIL $name"
     failures=$((failures + 1))
@@ -73,17 +83,18 @@ check "a final lone CR and a Ctrl-Z" "" "Curso" "AL/Basic Analysis"
 catalogue=$sample
 
 # In a batch file with input from NUL, which _isatty takes for a console,
-# the program must not wait for a key.
+# the program must not wait for a key. Wine's Z: drive is the Unix root.
 rm -rf "$work/nul" && mkdir -p "$work/nul" && cp "$sample" "$work/nul/VorTem.csv"
 status=0
-(cd "$work/nul" && timeout 60 "$wine" cmd /c "$(winepath -w "$windows" 2>/dev/null) Curso \"AL/Basic Analysis\" <NUL" \
+(cd "$work/nul" && timeout 60 "$wine" cmd /c "Z:${windows//\//\\} Curso \"AL/Basic Analysis\" <NUL" \
   >stdout 2>stderr) || status=$?
 if [[ $status == 0 ]] && grep -q "HTML guardado." "$work/nul/stdout"; then
   echo "PASS input from NUL in a batch file (status 0)"
+  passes=$((passes + 1))
 else
   echo "FAIL input from NUL in a batch file (status $status)"
   failures=$((failures + 1))
 fi
 
-echo "$((7 - failures)) passed, $failures failed"
+echo "$passes passed, $failures failed"
 ((failures == 0))
