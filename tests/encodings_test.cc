@@ -19,7 +19,8 @@ const std::string kDisenoUtf8 = "Dise\xC3\xB1o";
 const std::string kDiseno1252 = "Dise\xF1o";
 const std::string kEuroDashUtf8 = "\xE2\x82\xAC \xE2\x80\x93";  // the two lie in 0x80-0x9F
 const std::string kEuroDash1252 = "\x80 \x96";
-const std::string kLodzUtf8 = "\xC5\x81\xC3\xB3" "d\xC5\xBA";  // L with a stroke: not in Windows-1252
+// Lodz with its accents: Windows-1252 lacks the L with a stroke.
+const std::string kLodzUtf8 = "\xC5\x81\xC3\xB3\x64\xC5\xBA";
 
 std::string unitRow(int id, const std::string& unit, const std::string& text) {
   return std::to_string(id) + ",AL," + unit + ",1,k,es,,,," + text + "\n";
@@ -30,8 +31,8 @@ const std::string kUtf8Catalogue = "h\n" + unitRow(1, kDisenoUtf8, "utf8 diseno"
 const std::string k1252Catalogue = "h\n" + unitRow(1, kDiseno1252, "1252 diseno") + unitRow(2, "Basic", "basic") +
                                    unitRow(3, kEuroDash1252, "1252 euro");
 // Both forms of one name, as two units: the form typed wins.
-const std::string kMixedCatalogue = "h\n" + unitRow(1, kDiseno1252, "1252 diseno") +
-                                    unitRow(2, kDisenoUtf8, "utf8 diseno");
+const std::string kMixedCatalogue =
+    "h\n" + unitRow(1, kDiseno1252, "1252 diseno") + unitRow(2, kDisenoUtf8, "utf8 diseno");
 
 struct EncodingCase {
   const char* name;
@@ -160,9 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EncodingsOfTheProgram, testing::ValuesIn(kCases)
 TEST_F(InProcess, SystemUtf8FormFindsWhatTheCodePageLost) {
   writeFile("VorTem.csv", kUtf8Catalogue);
   // "L" and "z" are the code page's nearest letters for those it lacks.
-  const std::string typed = "AL/L\xF3" "dz";
-  EXPECT_EQ(run({"C", typed}, {"vortem.exe", "C", "AL/" + kLodzUtf8}),
-            expectedConsole("L\xF3" "dz", true));
+  const std::string typed = "AL/L\xF3\x64z";
+  EXPECT_EQ(run({"C", typed}, {"vortem.exe", "C", "AL/" + kLodzUtf8}), expectedConsole("L\xF3\x64z", true));
   EXPECT_NE(readFile("Vortem.htm").find("<h2>AL/" + kLodzUtf8 + "</h2>"), std::string::npos);
 }
 
@@ -183,8 +183,7 @@ TEST_F(InProcess, SystemUtf8FormsStayWithTheirArgumentsPastTheFilter) {
 
 TEST_F(InProcess, SystemUtf8FormsThatDoNotLineUpAreNotUsed) {
   writeFile("VorTem.csv", kUtf8Catalogue);
-  EXPECT_EQ(run({"C", "AL/L\xF3" "dz"}, {"vortem.exe", "AL/" + kLodzUtf8}),
-            expectedConsole("L\xF3" "dz", false));
+  EXPECT_EQ(run({"C", "AL/L\xF3\x64z"}, {"vortem.exe", "AL/" + kLodzUtf8}), expectedConsole("L\xF3\x64z", false));
 }
 
 // Where the code page is UTF-8 the system's form is argv itself: the

@@ -53,7 +53,8 @@ int salir(std::ostream& consola, Console& teclado, int status) {
 }
 
 int sinArgumentos(std::ostream& consola, Console& teclado, int status) {
-  consola << "No se recibieron argumentos..." << "\nPresione una tecla para salir...";
+  consola << "No se recibieron argumentos..."
+          << "\nPresione una tecla para salir...";
   return salir(consola, teclado, status);
 }
 

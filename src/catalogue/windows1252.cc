@@ -113,8 +113,8 @@ bool utf8ToWindows1252(std::string_view text, std::string& windows1252) {
 bool otherEncoding(std::string_view text, std::string& other) {
   // Well-formed UTF-8 past ASCII is seldom meant as Windows-1252: a lead
   // byte there is a capital letter with an accent, followed by symbols.
-  const bool converted = !isAscii(text) && (isUtf8(text) ? utf8ToWindows1252(text, other)
-                                                         : windows1252ToUtf8(text, other));
+  const bool converted =
+      !isAscii(text) && (isUtf8(text) ? utf8ToWindows1252(text, other) : windows1252ToUtf8(text, other));
   if (!converted) other.clear();
   return converted;
 }

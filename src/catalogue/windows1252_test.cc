@@ -91,23 +91,23 @@ TEST_P(NoWindows1252Form, IsRefused) {
   EXPECT_FALSE(utf8ToWindows1252(GetParam().utf8, out));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, NoWindows1252Form,
-    testing::Values(
-        // Characters the code page lacks.
-        Refused{"L_stroke", "\xC5\x81"}, Refused{"A_macron", "\xC4\x80"}, Refused{"arrow", "\xE2\x86\x92"},
-        Refused{"c1_control_80", "\xC2\x80"}, Refused{"c1_control_9F", "\xC2\x9F"},
-        Refused{"next_to_euro", "\xE2\x82\xAD"}, Refused{"emoji", "\xF0\x9F\x98\x80"},
-        Refused{"lacking_after_good", "Dise\xC3\xB1o \xC5\x81\xC3\xB3" "d\xC5\xBA"},
-        // Bytes that are not UTF-8.
-        Refused{"lone_continuation", "a\x80"}, Refused{"truncated_two", "Dise\xC3"},
-        Refused{"truncated_three", "\xE2\x82"}, Refused{"continuation_missing", "\xC3" "A"},
-        Refused{"overlong_C0", "\xC0\x80"}, Refused{"overlong_C1", "\xC1\xA9"},
-        Refused{"overlong_three", "\xE0\x80\xA9"}, Refused{"overlong_four", "\xF0\x80\x82\xAC"},
-        Refused{"surrogate", "\xED\xA0\x80"}, Refused{"past_10FFFF", "\xF4\x90\x80\x80"},
-        Refused{"lead_F5", "\xF5\x80\x80\x80"}, Refused{"byte_FF", "\xFF"},
-        Refused{"windows1252_text", "Dise\xF1o"}),
-    [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, NoWindows1252Form,
+                         testing::Values(
+                             // Characters the code page lacks.
+                             Refused{"L_stroke", "\xC5\x81"}, Refused{"A_macron", "\xC4\x80"},
+                             Refused{"arrow", "\xE2\x86\x92"}, Refused{"c1_control_80", "\xC2\x80"},
+                             Refused{"c1_control_9F", "\xC2\x9F"}, Refused{"next_to_euro", "\xE2\x82\xAD"},
+                             Refused{"emoji", "\xF0\x9F\x98\x80"},
+                             Refused{"lacking_after_good", "Dise\xC3\xB1o \xC5\x81\xC3\xB3\x64\xC5\xBA"},
+                             // Bytes that are not UTF-8.
+                             Refused{"lone_continuation", "a\x80"}, Refused{"truncated_two", "Dise\xC3"},
+                             Refused{"truncated_three", "\xE2\x82"}, Refused{"continuation_missing", "\xC3\x41"},
+                             Refused{"overlong_C0", "\xC0\x80"}, Refused{"overlong_C1", "\xC1\xA9"},
+                             Refused{"overlong_three", "\xE0\x80\xA9"}, Refused{"overlong_four", "\xF0\x80\x82\xAC"},
+                             Refused{"surrogate", "\xED\xA0\x80"}, Refused{"past_10FFFF", "\xF4\x90\x80\x80"},
+                             Refused{"lead_F5", "\xF5\x80\x80\x80"}, Refused{"byte_FF", "\xFF"},
+                             Refused{"windows1252_text", "Dise\xF1o"}),
+                         [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 struct OtherForm {
   const char* name;
@@ -129,18 +129,18 @@ TEST_P(OtherEncoding, GivesTheTextInTheOtherEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, OtherEncoding,
-    testing::Values(
-        OtherForm{"ascii_has_none", "AL/Basic Analysis", false, ""}, OtherForm{"empty_has_none", "", false, ""},
-        OtherForm{"utf8_to_windows1252", "AL/Dise\xC3\xB1o", true, "AL/Dise\xF1o"},
-        OtherForm{"windows1252_to_utf8", "AL/Dise\xF1o", true, "AL/Dise\xC3\xB1o"},
-        OtherForm{"euro_sign_utf8", "\xE2\x82\xAC", true, "\x80"},
-        OtherForm{"euro_sign_windows1252", "\x80", true, "\xE2\x82\xAC"},
-        // Valid UTF-8 for a character the code page lacks is still UTF-8.
-        OtherForm{"lacking_character", "AL/\xC5\x81\xC3\xB3" "d\xC5\xBA", false, ""},
-        OtherForm{"undefined_byte", "AL/\x81", false, ""},
-        // Not UTF-8: read as Windows-1252, where C3 is A with a tilde.
-        OtherForm{"truncated_utf8_read_as_windows1252", "Dise\xC3", true, "Dise\xC3\x83"},
-        OtherForm{"utf8_then_windows1252", "\xC3\xB1\xF1", true, "\xC3\x83\xC2\xB1\xC3\xB1"}),
+    testing::Values(OtherForm{"ascii_has_none", "AL/Basic Analysis", false, ""},
+                    OtherForm{"empty_has_none", "", false, ""},
+                    OtherForm{"utf8_to_windows1252", "AL/Dise\xC3\xB1o", true, "AL/Dise\xF1o"},
+                    OtherForm{"windows1252_to_utf8", "AL/Dise\xF1o", true, "AL/Dise\xC3\xB1o"},
+                    OtherForm{"euro_sign_utf8", "\xE2\x82\xAC", true, "\x80"},
+                    OtherForm{"euro_sign_windows1252", "\x80", true, "\xE2\x82\xAC"},
+                    // Valid UTF-8 for a character the code page lacks is still UTF-8.
+                    OtherForm{"lacking_character", "AL/\xC5\x81\xC3\xB3\x64\xC5\xBA", false, ""},
+                    OtherForm{"undefined_byte", "AL/\x81", false, ""},
+                    // Not UTF-8: read as Windows-1252, where C3 is A with a tilde.
+                    OtherForm{"truncated_utf8_read_as_windows1252", "Dise\xC3", true, "Dise\xC3\x83"},
+                    OtherForm{"utf8_then_windows1252", "\xC3\xB1\xF1", true, "\xC3\x83\xC2\xB1\xC3\xB1"}),
     [](const testing::TestParamInfo<OtherForm>& info) { return info.param.name; });
 
 }  // namespace

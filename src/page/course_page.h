@@ -22,16 +22,13 @@ struct Resumen {
 // (the same argument in another encoding), where that list holds a non-empty
 // one for it; a unit found so is headed with that form, the catalogue's,
 // while the console shows the argument as typed.
-Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos,
-                       const Catalogue& ListaTotal, std::ostream& pagina,
-                       std::ostream& consola,
-                       const std::vector<std::string>& OtrasFormas = {});
+Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
+                       std::ostream& pagina, std::ostream& consola, const std::vector<std::string>& OtrasFormas = {});
 
 // Writes the rows of one found unit (`ListaCurso`, in catalogue order) under
 // its heading, in passes of text, Core-Tier1, Core-Tier2, Elective and
 // Outcomes.
-void EscribirTema(const std::string& Tema, const Filas& ListaCurso,
-                  std::ostream& pagina, std::ostream& consola);
+void EscribirTema(const std::string& Tema, const Filas& ListaCurso, std::ostream& pagina, std::ostream& consola);
 
 // The console summary; it says nothing when every unit was found.
 void EscribirResumen(const Resumen& resumen, std::ostream& consola);

@@ -26,8 +26,8 @@ int createFresh(const std::string& path, std::string& temporary) {
   const unsigned long seed = GetCurrentProcessId() ^ GetTickCount();
   for (unsigned long i = 0; i < 100; ++i) {
     temporary = path + "." + std::to_string(seed + i * 7919) + ".tmp";
-    const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
-                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       if (GetLastError() == ERROR_FILE_EXISTS) continue;
       return -1;
