@@ -1,5 +1,7 @@
-#include <shellapi.h>
+// shellapi.h needs windows.h before it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include "app/command_line.h"
 
