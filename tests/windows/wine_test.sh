@@ -25,7 +25,8 @@ if ! wine=$(wine_for "$windows"); then
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Wine's server may still be writing into the prefix: it is stopped first.
+trap '{ [[ -x ${wine%/*}/wineserver ]] && "${wine%/*}/wineserver" -k; } 2>/dev/null; rm -rf "$work"' EXIT
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 failures=0 passes=0
 
