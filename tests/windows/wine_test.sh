@@ -169,6 +169,7 @@ stall() {
     else
       "$wine" taskkill /f /im "$(basename "$windows")" >/dev/null 2>&1 || true
     fi
+    set +m  # no job report on its end
     timeout 20 tail --pid="$pid" -f /dev/null || exec 3<&-
     timeout 60 tail --pid="$pid" -f /dev/null || kill -KILL "$pid"
     local status=0
@@ -180,7 +181,7 @@ stall() {
 # Enough units that the console fills the FIFO while the page is being
 # written, each with a long text.
 stall_units=()
-for ((i = 0; i < 1200; i++)); do stall_units+=("A/U"); done
+for ((i = 0; i < 2000; i++)); do stall_units+=("A/U"); done
 make_stall_folder() {
   rm -rf "$1" && mkdir -p "$1"
   { echo "h"; printf '1,A,U,1,k,en,,,,%s\n' "$(printf 'x%.0s' {1..3000})"; } >"$1/VorTem.csv"
