@@ -52,7 +52,8 @@ int salir(std::ostream& consola, Console& teclado, int status) {
 }
 
 int sinArgumentos(std::ostream& consola, Console& teclado, int status) {
-  consola << "No se recibieron argumentos..." << "\nPresione una tecla para salir...";
+  consola << "No se recibieron argumentos..."
+          << "\nPresione una tecla para salir...";
   return salir(consola, teclado, status);
 }
 
@@ -98,9 +99,8 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
   Resumen resumen;
   bool guardado;
   try {
-    guardado = GuardarArchivo(kPage, [&](std::ostream& pagina) {
-      resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola);
-    });
+    guardado = GuardarArchivo(
+        kPage, [&](std::ostream& pagina) { resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola); });
   } catch (const std::bad_alloc&) {
     guardado = false;  // the page was not saved, and nothing of it is left behind
   }

@@ -35,8 +35,8 @@ class Loader : public testing::Test {
 const char kHeader[] = "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n";
 
 TEST_F(Loader, FilesWithoutDataLinesGiveAnEmptyCatalogue) {
-  for (const std::string contents : {"", "1,AL,X,1,t,en,,1,0,d", "1,AL,X,1,t,en,,1,0,d\n",
-                                     "\n\n\r\n", "header\n\n\r\n"}) {
+  for (const std::string contents :
+       {"", "1,AL,X,1,t,en,,1,0,d", "1,AL,X,1,t,en,,1,0,d\n", "\n\n\r\n", "header\n\n\r\n"}) {
     EXPECT_TRUE(load(contents).empty()) << "contents [" << contents << "]";
   }
 }
@@ -48,7 +48,8 @@ TEST_F(Loader, EmptyFirstLineIsTheHeader) {
 }
 
 TEST_F(Loader, ReadsEveryColumnOfAFullLine) {
-  const Catalogue c = load(std::string(kHeader) + "7,AL,Basic Analysis,3,topic,en,Familiarity,2,0,\"Big O, notation\"\n");
+  const Catalogue c =
+      load(std::string(kHeader) + "7,AL,Basic Analysis,3,topic,en,Familiarity,2,0,\"Big O, notation\"\n");
   ASSERT_EQ(c.size(), 1u);
   const Fila r = c[0];
   EXPECT_EQ(r.ID_KU, 7);
@@ -168,9 +169,12 @@ TEST_F(Loader, ColumnsAreConvertedAsTheFormatSays) {
     std::string column;
     std::int32_t number;
   };
+  // A table laid out by hand.
+  // clang-format off
   const Case numbers[] = {{"12abc", 12},          {"-7", -7},          {"x", 0},
                           {"  +42", 42},          {"", 0},             {"99999999999", 2147483647},
                           {"-99999999999", -2147483647 - 1}, {std::string("4\0" "5", 3), 4}};
+  // clang-format on
   for (const Case& n : numbers) {
     Fila KA;
     GuardarCampo(KA, 1, n.column);
@@ -194,10 +198,10 @@ TEST_F(Loader, ColumnsAreConvertedAsTheFormatSays) {
 TEST_F(Loader, NulBytesEndTheTextsOfAFile) {
   const std::string nul(1, '\0');
   const Catalogue c = load(std::string(kHeader) + "1,A" + nul + "L,U,2,k,en,L,1,2,ab" + nul + "cd\n" +
-                           "2,AL,U\n" +                                // takes the cut texts before it
+                           "2,AL,U\n" +                                      // takes the cut texts before it
                            "3,AL,U,2,t,en,L,1,2,\"a\"\"b" + nul + "c\"\n" +  // doubled quotes, then a NUL
-                           "4,AL,U,2,t,en,L,1,2,xyz\n" + "5,AL,U\n" +  // no NUL: nothing is cut
-                           "6,AL,\"U\"x" + nul + "y,2,t\n");           // a malformed field
+                           "4,AL,U,2,t,en,L,1,2,xyz\n" + "5,AL,U\n" +        // no NUL: nothing is cut
+                           "6,AL,\"U\"x" + nul + "y,2,t\n");                 // a malformed field
   ASSERT_EQ(c.size(), 6u);
   EXPECT_EQ(c[0].STR_KA, "A");
   EXPECT_EQ(c[0].STR_DESCRIPTION, "ab");

@@ -5,21 +5,13 @@
 
 namespace {
 
-bool isKnownKind(const Fila& row) {
-  return row.COD_T == 'k' || row.COD_T == 't' || row.COD_T == 'o';
-}
+bool isKnownKind(const Fila& row) { return row.COD_T == 'k' || row.COD_T == 't' || row.COD_T == 'o'; }
 
-bool hasTier1(const Fila& row) {
-  return row.COD_T == 't' && row.NUM_TIER_1 != "0";
-}
+bool hasTier1(const Fila& row) { return row.COD_T == 't' && row.NUM_TIER_1 != "0"; }
 
-bool hasTier2(const Fila& row) {
-  return row.COD_T == 't' && row.NUM_TIER_2 != "0";
-}
+bool hasTier2(const Fila& row) { return row.COD_T == 't' && row.NUM_TIER_2 != "0"; }
 
-bool isElective(const Fila& row) {
-  return row.COD_T == 't' && row.NUM_TIER_1 == "0" && row.NUM_TIER_2 == "0";
-}
+bool isElective(const Fila& row) { return row.COD_T == 't' && row.NUM_TIER_1 == "0" && row.NUM_TIER_2 == "0"; }
 
 bool isOutcome(const Fila& row) { return row.COD_T == 'o'; }
 
@@ -44,9 +36,7 @@ class Html {
   std::string text_;
 };
 
-void writeTopic(const Fila& row, Html& pagina) {
-  pagina << "<li> " << row.STR_DESCRIPTION << "\n";
-}
+void writeTopic(const Fila& row, Html& pagina) { pagina << "<li> " << row.STR_DESCRIPTION << "\n"; }
 
 void writeOutcome(const Fila& row, Html& pagina) {
   pagina << "<li> [" << row.COD_LEVEL << "] " << row.STR_DESCRIPTION << "\n";
@@ -70,8 +60,7 @@ class Rows {
   // the group's own test holds, then its end. Nothing when the first row
   // fails the test.
   template <class Heading, class Item>
-  void group(bool (*test)(const Fila&), Heading heading, Item item,
-             const char* end, Html& pagina) {
+  void group(bool (*test)(const Fila&), Heading heading, Item item, const char* end, Html& pagina) {
     if (!frontIs(test)) return;
     heading(front());
     for (; frontIs(test); pop()) item(front(), pagina);
@@ -89,46 +78,37 @@ class Rows {
 
 }  // namespace
 
-void EscribirTema(const std::string& Tema, const Filas& ListaCurso,
-                  std::ostream& salida, std::ostream& consola) {
+void EscribirTema(const std::string& Tema, const Filas& ListaCurso, std::ostream& salida, std::ostream& consola) {
   Html pagina(salida);
   pagina << "<h2>" << Tema << "</h2>\n\n";
   Rows rows(ListaCurso);
   while (!rows.empty()) {
-    consola << "\nEncontrado: \"" << Tema << "\"" << "\nCreando HTML...\n";
+    consola << "\nEncontrado: \"" << Tema << "\""
+            << "\nCreando HTML...\n";
     if (rows.front().COD_T == 'k') {
-      if (!rows.front().STR_DESCRIPTION.empty())
-        pagina << rows.front().STR_DESCRIPTION << "\n\n";
+      if (!rows.front().STR_DESCRIPTION.empty()) pagina << rows.front().STR_DESCRIPTION << "\n\n";
       rows.pop();
     }
     rows.group(
         hasTier1,
-        [&](const Fila& first) {
-          pagina << "<p>Core-Tier1 topics [" << first.NUM_TIER_1 << " hours]:</p> \n\n<ul>";
-        },
+        [&](const Fila& first) { pagina << "<p>Core-Tier1 topics [" << first.NUM_TIER_1 << " hours]:</p> \n\n<ul>"; },
         writeTopic, "</ul>", pagina);
     rows.group(
         hasTier2,
-        [&](const Fila& first) {
-          pagina << "<p>Core-Tier2 topics [" << first.NUM_TIER_2 << " hours]:</p> \n\n<ul>";
-        },
+        [&](const Fila& first) { pagina << "<p>Core-Tier2 topics [" << first.NUM_TIER_2 << " hours]:</p> \n\n<ul>"; },
         writeTopic, "</ul>", pagina);
     rows.group(
-        isElective, [&](const Fila&) { pagina << "<p>[Elective]</p>\nTopics:\n\n<ul>"; },
-        writeTopic, "</ul>", pagina);
+        isElective, [&](const Fila&) { pagina << "<p>[Elective]</p>\nTopics:\n\n<ul>"; }, writeTopic, "</ul>", pagina);
     rows.group(
-        isOutcome, [&](const Fila&) { pagina << "<p>Learning Outcomes:</p>\n<ol>"; },
-        writeOutcome, "</ol>\n", pagina);
+        isOutcome, [&](const Fila&) { pagina << "<p>Learning Outcomes:</p>\n<ol>"; }, writeOutcome, "</ol>\n", pagina);
   }
   pagina.flush();
 }
 
-Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos,
-                       const Catalogue& ListaTotal, std::ostream& pagina,
-                       std::ostream& consola) {
+Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
+                       std::ostream& pagina, std::ostream& consola) {
   const std::string& curso = ListaArgumentos.front();
-  pagina << "<html>\n\n<head>\n<title>Course " << curso
-         << "</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
+  pagina << "<html>\n\n<head>\n<title>Course " << curso << "</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
          << "<meta name=\"AUTHOR\" CONTENT=\"Quillon Drax\">\n"
          << "<meta name=\"COPYRIGHT\" CONTENT=\"Ninguno\">\n\n</head>\n\n<body>\n\n"
          << "<h1>" << curso << "</h1>\n\n";

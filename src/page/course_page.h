@@ -18,15 +18,13 @@ struct Resumen {
 
 // Writes the whole page for the course `ListaArgumentos[0]` and the unit
 // arguments after it, reporting each search on `consola`.
-Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos,
-                       const Catalogue& ListaTotal, std::ostream& pagina,
-                       std::ostream& consola);
+Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
+                       std::ostream& pagina, std::ostream& consola);
 
 // Writes the rows of one found unit (`ListaCurso`, in catalogue order) under
 // its heading, in passes of text, Core-Tier1, Core-Tier2, Elective and
 // Outcomes.
-void EscribirTema(const std::string& Tema, const Filas& ListaCurso,
-                  std::ostream& pagina, std::ostream& consola);
+void EscribirTema(const std::string& Tema, const Filas& ListaCurso, std::ostream& pagina, std::ostream& consola);
 
 // The console summary; it says nothing when every unit was found.
 void EscribirResumen(const Resumen& resumen, std::ostream& consola);
