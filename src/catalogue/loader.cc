@@ -192,10 +192,10 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
       }
     }
   } catch (...) {
-    std::fclose(file);
+    (void)std::fclose(file);  // only read: closing it cannot lose anything
     throw;
   }
-  std::fclose(file);
+  (void)std::fclose(file);  // only read: closing it cannot lose anything
   // A catalogue that could not be read whole is not reported as loaded.
   if (read_failed) return false;
   // A last line without a line feed is still a line, and keeps a final CR.

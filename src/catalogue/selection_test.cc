@@ -33,7 +33,7 @@ TEST(BuscarCopiar, ArgumentShapes) {
       row(9, "AL", "Basic Analysis "), row(10, "al", "basic analysis"),
   };
   // clang-format on
-  const Catalogue before = catalogue;
+  const Catalogue before = catalogue;  // NOLINT(performance-unnecessary-copy-initialization): a snapshot
   struct Case {
     std::string argument;
     std::vector<int> expected;
