@@ -14,10 +14,14 @@ sample=$(realpath "$3")
 source "$(dirname "$0")/wine_loaders.sh"
 probe_32bit
 if ! wine=$(wine_for "$windows"); then
-  [[ $(pe_bits "$windows") == 32 && $VORTEM_32BIT == no ]] || exit 1
-  echo "SKIP every case of the 32-bit $(basename "$windows") under Wine: $VORTEM_32BIT_WHY"
-  echo "0 passed, 0 failed, 1 skipped"
-  exit 0
+  if [[ $(pe_bits "$windows") == 32 && $VORTEM_32BIT == no ]]; then
+    echo "SKIP every case of the 32-bit $(basename "$windows") under Wine: $VORTEM_32BIT_WHY"
+    echo "0 passed, 0 failed, 1 skipped"
+    exit 0
+  fi
+  echo "FAIL every case of $(basename "$windows"): no Wine loader runs it"
+  echo "0 passed, 1 failed, 0 skipped"
+  exit 1
 fi
 
 work=$(mktemp -d)
@@ -83,10 +87,12 @@ check "a final lone CR and a Ctrl-Z" "" "Curso" "AL/Basic Analysis"
 catalogue=$sample
 
 # In a batch file with input from NUL, which _isatty takes for a console,
-# the program must not wait for a key. Wine's Z: drive is the Unix root.
+# the program must not wait for a key. The program sits in the folder, so
+# that no path of ours (spaces, drive mapping) reaches cmd's command line.
 rm -rf "$work/nul" && mkdir -p "$work/nul" && cp "$sample" "$work/nul/VorTem.csv"
+cp "$windows" "$work/nul/vortem.exe"
 status=0
-(cd "$work/nul" && timeout 60 "$wine" cmd /c "Z:${windows//\//\\} Curso \"AL/Basic Analysis\" <NUL" \
+(cd "$work/nul" && timeout 60 "$wine" cmd /c "vortem.exe Curso \"AL/Basic Analysis\" <NUL" \
   >stdout 2>stderr) || status=$?
 if [[ $status == 0 ]] && grep -q "HTML guardado." "$work/nul/stdout"; then
   echo "PASS input from NUL in a batch file (status 0)"
@@ -96,5 +102,5 @@ else
   failures=$((failures + 1))
 fi
 
-echo "$passes passed, $failures failed"
+echo "$passes passed, $failures failed, 0 skipped"
 ((failures == 0))
