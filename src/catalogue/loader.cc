@@ -95,12 +95,15 @@ class WorkingRecord {
 // Feeds the catalogue one data line at a time.
 class CatalogueBuilder {
  public:
-  CatalogueBuilder(Catalogue& out, const Conservar& keep) : out_(out), keep_(keep) {}
+  CatalogueBuilder(Catalogue& out, const Conservar& keep, LoadObserver* observer)
+      : out_(out), keep_(keep), observer_(observer) {}
 
   // A data line, without its line end; empty lines are skipped. The bytes
   // up to `readable_end` may be read.
   void line(const char* begin, const char* end, const char* readable_end) {
+    ++Linea_;
     if (begin == end) return;
+    if (observer_ != nullptr) return observedLine(begin, end, readable_end);
     FieldSpan spans[kColumns];
     bool nul;
     const std::size_t n = fastScanLine(begin, end, readable_end, spans, kColumns, nul);
@@ -111,6 +114,14 @@ class CatalogueBuilder {
         if (Indice <= kColumns) record_.setText(Indice - 1, csv, true);
       });
     }
+    keep();
+  }
+
+  // The read buffer is about to change under the texts the record holds.
+  void detach() { record_.detach(); }
+
+ private:
+  void keep() {
     if (!keep_ || keep_(record_.text(1), record_.text(2))) {
       Fila row;
       record_.fill(row);
@@ -118,14 +129,39 @@ class CatalogueBuilder {
     }
   }
 
-  // The read buffer is about to change under the texts the record holds.
-  void detach() { record_.detach(); }
+  // The same reading, told to the observer. The fast cut looks one column
+  // further, so that a long line is seen; that line, like any the fast cut
+  // gives up on, goes to the automaton, which counts all its columns and
+  // tells how it found each quoted one.
+  void observedLine(const char* begin, const char* end, const char* readable_end) {
+    FieldSpan spans[kColumns + 1];
+    bool nul;
+    std::size_t columns = fastScanLine(begin, end, readable_end, spans, kColumns + 1, nul);
+    if (columns != 0 && columns <= kColumns) {
+      for (std::size_t i = 0; i < columns; ++i) record_.setSpan(i, spans[i], nul);
+    } else {
+      columns = 0;
+      csv_core::scanLineRaw(begin, end, csv_,
+                            [&](std::size_t Indice, const std::string& csv, const csv_core::RawField& raw) {
+                              columns = Indice;
+                              if (Indice > kColumns) return;
+                              record_.setText(Indice - 1, csv, true);
+                              if (!raw.well_formed || raw.open_quote)
+                                observer_->quoteTrouble(Linea_, Indice, raw.open_quote, record_.text(Indice - 1));
+                            });
+    }
+    keep();
+    Fila row;
+    record_.fill(row);
+    observer_->row(Linea_, columns, row);
+  }
 
- private:
   Catalogue& out_;
   const Conservar& keep_;
+  LoadObserver* observer_;
   WorkingRecord record_;
   std::string csv_;
+  std::size_t Linea_ = 1;  // the header's
 };
 
 }  // namespace
@@ -146,12 +182,13 @@ void GuardarCampo(Fila& KA, std::size_t Indice, std::string_view text) {
   }
 }
 
-bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conservar& conservar) {
+bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conservar& conservar,
+                    LoadObserver* observer) {
   // Binary mode on every platform, and the rest of text mode by hand, so
   // that one file gives one catalogue everywhere.
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
-  CatalogueBuilder builder(ListaTotal, conservar);
+  CatalogueBuilder builder(ListaTotal, conservar, observer);
   // [begin, filled) is read and not yet taken; it grows only for a line
   // longer than the buffer. After the part that is filled, kSlack bytes are
   // never filled, so that the fast cut may read a little past any line.
