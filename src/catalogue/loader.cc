@@ -1,7 +1,6 @@
 #include "catalogue/loader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -19,7 +18,8 @@ const std::size_t kColumns = 10;
 // overflowing.
 std::int32_t parseNumber(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  // isspace's blanks in the "C" locale, the program's, without a call per byte.
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const std::int64_t limit = negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
@@ -30,6 +30,24 @@ std::int32_t parseNumber(std::string_view text) {
     if (value > limit) value = limit;
   }
   return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+// GuardarCampo's work, where the compiler can see it: filling a whole row
+// then needs no switch.
+inline void storeColumn(Fila& KA, std::size_t Indice, std::string_view text) {
+  switch (Indice) {
+    case 1: KA.ID_KU = parseNumber(text); break;
+    case 2: KA.STR_KA = text; break;
+    case 3: KA.STR_KU = text; break;
+    case 4: KA.NUM_SEC = parseNumber(text); break;
+    case 5: KA.COD_T = text.empty() ? '\0' : text[0]; break;
+    case 6: KA.STR_LG = text; break;
+    case 7: KA.COD_LEVEL = text; break;
+    case 8: KA.NUM_TIER_1 = text; break;
+    case 9: KA.NUM_TIER_2 = text; break;
+    case 10: KA.STR_DESCRIPTION = text; break;
+    default: break;
+  }
 }
 
 // The working record: one serves the whole file, so a short line keeps the
@@ -78,7 +96,7 @@ class WorkingRecord {
     return c.nul ? text.substr(0, std::min(text.find('\0'), text.size())) : text;
   }
   void fill(Fila& KA) {
-    for (std::size_t i = 0; i < kColumns; ++i) GuardarCampo(KA, i + 1, text(i));
+    for (std::size_t i = 0; i < kColumns; ++i) storeColumn(KA, i + 1, text(i));
   }
 
  private:
@@ -150,9 +168,9 @@ class CatalogueBuilder {
                                 observer_->quoteTrouble(Linea_, Indice, raw.open_quote, record_.text(Indice - 1));
                             });
     }
-    keep();
     Fila row;
     record_.fill(row);
+    if (!keep_ || keep_(row.STR_KA, row.STR_KU)) out_.push_back(row);
     observer_->row(Linea_, columns, row);
   }
 
@@ -166,21 +184,7 @@ class CatalogueBuilder {
 
 }  // namespace
 
-void GuardarCampo(Fila& KA, std::size_t Indice, std::string_view text) {
-  switch (Indice) {
-    case 1: KA.ID_KU = parseNumber(text); break;
-    case 2: KA.STR_KA = text; break;
-    case 3: KA.STR_KU = text; break;
-    case 4: KA.NUM_SEC = parseNumber(text); break;
-    case 5: KA.COD_T = text.empty() ? '\0' : text[0]; break;
-    case 6: KA.STR_LG = text; break;
-    case 7: KA.COD_LEVEL = text; break;
-    case 8: KA.NUM_TIER_1 = text; break;
-    case 9: KA.NUM_TIER_2 = text; break;
-    case 10: KA.STR_DESCRIPTION = text; break;
-    default: break;
-  }
-}
+void GuardarCampo(Fila& KA, std::size_t Indice, std::string_view text) { storeColumn(KA, Indice, text); }
 
 bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conservar& conservar,
                     LoadObserver* observer) {
