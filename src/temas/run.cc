@@ -16,15 +16,16 @@ namespace {
 
 const char kCatalogue[] = "VorTem.csv";
 
-int listar(int argc, const char* const argv[], std::ostream& salida, std::ostream& errores) {
-  const Search search(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+int listar(const std::string& catalogo, const std::vector<std::string>& palabras, std::ostream& salida,
+           std::ostream& errores) {
+  const Search search(palabras);
   Units units([&](std::string_view typed) { return search.matches(typed); });
   Warnings warnings;
   Checks checks(units, warnings);
 
   // No row is kept: each unit's summary is all that is needed.
   Catalogue nada;
-  if (!CargarCatalogo(kCatalogue, nada, [](std::string_view, std::string_view) { return false; }, &checks)) {
+  if (!CargarCatalogo(catalogo, nada, [](std::string_view, std::string_view) { return false; }, &checks)) {
     errores << "Error de lectura de archivo\n"
             << "No se pudo leer el archivo VorTem.csv de esta carpeta." << std::endl;
     return 2;
@@ -44,13 +45,18 @@ int listar(int argc, const char* const argv[], std::ostream& salida, std::ostrea
 
 }  // namespace
 
-int VortemTemas(int argc, const char* const argv[], std::ostream& salida, std::ostream& errores) {
+int ListarTemas(const std::string& catalogo, const std::vector<std::string>& palabras, std::ostream& salida,
+                std::ostream& errores) {
   try {
-    return listar(argc, argv, salida, errores);
+    return listar(catalogo, palabras, salida, errores);
   } catch (const std::bad_alloc&) {
     // A line longer than the memory holds, or more units than it holds.
     errores << "Error de lectura de archivo\n"
             << "No hay memoria suficiente para leer el archivo VorTem.csv" << std::endl;
     return 2;
   }
+}
+
+int VortemTemas(int argc, const char* const argv[], std::ostream& salida, std::ostream& errores) {
+  return ListarTemas(kCatalogue, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), salida, errores);
 }

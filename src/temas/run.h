@@ -4,6 +4,8 @@
 #define VORTEM_TEMAS_RUN_H_
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 // Reads VorTem.csv in the working folder; lists on `salida` the units whose
 // typed form holds one of the words `argv[1]`... (every unit without words),
@@ -12,5 +14,9 @@
 // unit and there was no warning, 1 otherwise, 2 when the catalogue cannot be
 // read or the list cannot be written.
 int VortemTemas(int argc, const char* const argv[], std::ostream& salida, std::ostream& errores);
+
+// The same run over the catalogue file `catalogo` and the words `palabras`.
+int ListarTemas(const std::string& catalogo, const std::vector<std::string>& palabras, std::ostream& salida,
+                std::ostream& errores);
 
 #endif  // VORTEM_TEMAS_RUN_H_
