@@ -1,4 +1,5 @@
 #include "page/course_page.h"
+#include "page/passes.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,11 @@ TEST_P(EscribirTemaTest, WritesGroupsInPasses) {
   std::string passes;
   for (int i = 0; i < c.passes; ++i) passes += kPass;
   EXPECT_EQ(console.str(), passes);
+  // Whoever counts passes with the grouping routine alone counts these.
+  PassGrouper grouper;
+  int counted = 0;
+  for (const Fila& r : rows) counted += grouper.place(r).new_pass;
+  EXPECT_EQ(counted, c.passes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
