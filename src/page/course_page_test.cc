@@ -1,11 +1,12 @@
 #include "page/course_page.h"
-#include "page/passes.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "page/passes.h"
 
 namespace {
 
