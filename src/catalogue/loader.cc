@@ -119,9 +119,8 @@ class CatalogueBuilder {
   // A data line, without its line end; empty lines are skipped. The bytes
   // up to `readable_end` may be read.
   void line(const char* begin, const char* end, const char* readable_end) {
-    ++Linea_;
-    if (begin == end) return;
     if (observer_ != nullptr) return observedLine(begin, end, readable_end);
+    if (begin == end) return;
     FieldSpan spans[kColumns];
     bool nul;
     const std::size_t n = fastScanLine(begin, end, readable_end, spans, kColumns, nul);
@@ -152,6 +151,8 @@ class CatalogueBuilder {
   // gives up on, goes to the automaton, which counts all its columns and
   // tells how it found each quoted one.
   void observedLine(const char* begin, const char* end, const char* readable_end) {
+    ++Linea_;
+    if (begin == end) return;
     FieldSpan spans[kColumns + 1];
     bool nul;
     std::size_t columns = fastScanLine(begin, end, readable_end, spans, kColumns + 1, nul);
@@ -179,7 +180,7 @@ class CatalogueBuilder {
   LoadObserver* observer_;
   WorkingRecord record_;
   std::string csv_;
-  std::size_t Linea_ = 1;  // the header's
+  std::size_t Linea_ = 1;  // the header's; counted only for the observer
 };
 
 }  // namespace
