@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -76,7 +76,7 @@ TEST(TemasRun, WarningsOnlyOfTheUnitsSearched) {
   EXPECT_NE(warned.out.find("\nAvisos: 1\n\"IM/B\" (lInea 3): su texto (k) de la lInea 3 estA vacIo\n"),
             std::string::npos);
   EXPECT_EQ(warned.status, 1);
-  std::remove(path.c_str());
+  std::filesystem::remove(path);
 }
 
 TEST(TemasRun, ACatalogueThatCannotBeReadIsStatusTwo) {

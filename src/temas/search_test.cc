@@ -45,6 +45,7 @@ Fila row(std::string_view area, std::string_view name, char kind = 'k') {
 
 std::vector<std::string> typedOf(const std::vector<const Unit*>& units) {
   std::vector<std::string> out;
+  out.reserve(units.size());
   for (const Unit* unit : units) out.push_back(unit->typed);
   return out;
 }
