@@ -36,8 +36,8 @@ class LoadObserver {
 // Returns false when the file cannot be opened or a read fails. Throws
 // std::bad_alloc when a line does not fit in memory; the header line is never
 // held, so it cannot.
-bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal,
-                    const Conservar& conservar = Conservar(), LoadObserver* observer = nullptr);
+bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conservar& conservar = Conservar(),
+                    LoadObserver* observer = nullptr);
 
 // Stores column `Indice` (counted from 1) of a data line into `KA`, as the
 // catalogue format says; columns past the tenth are ignored. `text` is the

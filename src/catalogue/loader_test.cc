@@ -252,12 +252,12 @@ TEST_F(Loader, AnObserverHearsOfEveryDataLineAndLoadingStaysTheSame) {
   const std::string contents = std::string(kHeader) +
                                "1,AL,U,1,k,en,,,,Text\r\n"
                                "\n"
-                               "1,AL,U,2,t\n"                                  // short
-                               "1,AL,V,3,o,en,L,,,Out,11,12\n"                 // long: the fast cut looks further
+                               "1,AL,U,2,t\n"                                   // short
+                               "1,AL,V,3,o,en,L,,,Out,11,12\n"                  // long: the fast cut looks further
                                "1,AL,W,4,o,en,L,,,\"a\"b,\"\"\"c\"\"\",12\n"    // malformed, then a long line
-                               "1,AL,X,5,o,en,\"L,,,open\n"                    // open: the line is short
+                               "1,AL,X,5,o,en,\"L,,,open\n"                     // open: the line is short
                                "1,\"AL\",\"Y\",6,o,en,L,,,\"a \"\"b\"\"\"\r\n"  // quoted, well formed
-                               "1,AL,Z,7,o,en,L,,,";                          // no final line feed
+                               "1,AL,Z,7,o,en,L,,,";                            // no final line feed
   const fs::path path = dir_ / "VorTem.csv";
   std::ofstream(path, std::ios::binary) << contents;
   Catalogue plain, observed;

@@ -51,9 +51,8 @@ void scanLineRaw(const char* begin, const char* end, std::string& csv, OnField f
 // The same, calling `field(Indice, csv)`.
 template <class OnField>
 void scanLine(const char* begin, const char* end, std::string& csv, OnField field) {
-  scanLineRaw(begin, end, csv, [&](std::size_t Indice, const std::string& text, const RawField&) {
-    field(Indice, text);
-  });
+  scanLineRaw(begin, end, csv,
+              [&](std::size_t Indice, const std::string& text, const RawField&) { field(Indice, text); });
 }
 
 }  // namespace csv_core

@@ -70,7 +70,9 @@ void EscribirTema(const std::string& Tema, const Filas& ListaCurso,
   for (const Fila& row : ListaCurso) {
     const Placement lugar = pasadas.place(row);
     if (lugar.closes) writeEnd(lugar.closed, pagina);
-    if (lugar.new_pass) consola << "\nEncontrado: \"" << Tema << "\"" << "\nCreando HTML...\n";
+    if (lugar.new_pass)
+      consola << "\nEncontrado: \"" << Tema << "\""
+              << "\nCreando HTML...\n";
     if (lugar.opens) writeHeading(lugar.group, row, pagina);
     writeRow(lugar.group, row, pagina);
   }

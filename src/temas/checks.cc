@@ -63,7 +63,8 @@ void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
                 ", no k, t u o; la fila no llega a la pAgina";
       }
     } else if (KA.COD_T == 't') {
-      for (const auto& tier : {std::make_pair("Core-Tier1", KA.NUM_TIER_1), std::make_pair("Core-Tier2", KA.NUM_TIER_2)}) {
+      for (const auto& tier :
+           {std::make_pair("Core-Tier1", KA.NUM_TIER_1), std::make_pair("Core-Tier2", KA.NUM_TIER_2)}) {
         if (tier.second == "0" || isPositiveHours(tier.second)) continue;
         if (std::string* text = warnings_.add(Aviso::kHours)) {
           *text = lineOf(Linea) + ": horas " + tier.first + " " + quoted(tier.second) +
@@ -81,8 +82,8 @@ void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
 void Checks::columns(std::size_t Linea, std::size_t count) {
   if (count > kColumns) {
     if (std::string* text = warnings_.add(Aviso::kLongLine)) {
-      *text = lineOf(Linea) + ": " + std::to_string(count) + " columnas; vortem no lee " +
-              columnsOf(kColumns + 1, count);
+      *text =
+          lineOf(Linea) + ": " + std::to_string(count) + " columnas; vortem no lee " + columnsOf(kColumns + 1, count);
     }
     return;
   }

@@ -106,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"RowsInTwoPasses", kUnit + "1,AL,A,4,t,en,,3,0,Late topic\n",
                     "\"AL/A\" (lIneas 2-5): filas fuera de orden (texto, Core-Tier1, Core-Tier2, Elective, "
                     "objetivos); vortem lo escribe en 2 pasadas, la segunda desde la lInea 5\n"},
-        WarningCase{"NoText", std::string(kTopic) + kOutcome,
-                    "\"AL/A\" (lIneas 2-3): no tiene fila de texto (k)\n"},
+        WarningCase{"NoText", std::string(kTopic) + kOutcome, "\"AL/A\" (lIneas 2-3): no tiene fila de texto (k)\n"},
         WarningCase{"EmptyText", std::string("1,AL,A,1,k,en,,,,\n") + kTopic,
                     "\"AL/A\" (lIneas 2-3): su texto (k) de la lInea 2 estA vacIo\n"}),
     [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
@@ -151,8 +150,8 @@ TEST(WarningsReport, GivesTheFirstFewOfEachKindThenHowManyMore) {
 TEST(WarningsReport, LongTextsAreCutShort) {
   const std::string text(200, 'a');
   const Report r = reportOn(kUnit + "1,AL,A,4,o,en,Usage,,,\"" + text + "\"b\n");
-  EXPECT_EQ(warningsOf(r.out), "LInea 5, columna 10: texto tras la comilla que cierra; se lee como \"\"" +
-                                   text.substr(0, 59) + "\"...\n");
+  EXPECT_EQ(warningsOf(r.out),
+            "LInea 5, columna 10: texto tras la comilla que cierra; se lee como \"\"" + text.substr(0, 59) + "\"...\n");
 }
 
 TEST(PositiveHours, AcceptsDecimalNumbersAboveZero) {

@@ -25,7 +25,8 @@ int listar(const std::string& catalogo, const std::vector<std::string>& palabras
 
   // No row is kept: each unit's summary is all that is needed.
   Catalogue nada;
-  if (!CargarCatalogo(catalogo, nada, [](std::string_view, std::string_view) { return false; }, &checks)) {
+  if (!CargarCatalogo(
+          catalogo, nada, [](std::string_view, std::string_view) { return false; }, &checks)) {
     errores << "Error de lectura de archivo\n"
             << "No se pudo leer el archivo VorTem.csv de esta carpeta." << std::endl;
     return 2;

@@ -36,16 +36,15 @@ const std::string kRelationalDatabases =
 
 TEST(TemasRun, ListsEveryUnitOfTheSampleInCatalogueOrder) {
   const Listing r = listar({});
-  EXPECT_EQ(r.out,
-            kBasicAnalysis +
-                "\"AL/Algorithmic Strategies\" (lIneas 11-17): texto, tOpicos Core-Tier1 2, Core-Tier2 1, "
-                "Elective 1, objetivos 2\n" +
-                kDatabaseSystems + kRelationalDatabases +
-                "\"SE/Software Design\" (lIneas 31-37): texto, tOpicos Core-Tier1 1, Core-Tier2 2, Elective 1, "
-                "objetivos 2\n"
-                "\"NC/Introduction\" (lIneas 38-42): texto, tOpicos Core-Tier1 2, Core-Tier2 0, Elective 0, "
-                "objetivos 2\n"
-                "\n6 temas, 40 filas.\n");
+  EXPECT_EQ(r.out, kBasicAnalysis +
+                       "\"AL/Algorithmic Strategies\" (lIneas 11-17): texto, tOpicos Core-Tier1 2, Core-Tier2 1, "
+                       "Elective 1, objetivos 2\n" +
+                       kDatabaseSystems + kRelationalDatabases +
+                       "\"SE/Software Design\" (lIneas 31-37): texto, tOpicos Core-Tier1 1, Core-Tier2 2, Elective 1, "
+                       "objetivos 2\n"
+                       "\"NC/Introduction\" (lIneas 38-42): texto, tOpicos Core-Tier1 2, Core-Tier2 0, Elective 0, "
+                       "objetivos 2\n"
+                       "\n6 temas, 40 filas.\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
 }

@@ -59,14 +59,13 @@ std::vector<const Unit*> closest(std::string_view word, const Units& units, std:
   for (const Unit& unit : units.all()) {
     if (!findable(unit)) continue;
     // A typed form much longer or shorter than the word is too far anyway.
-    const std::size_t gap = word.size() > unit.typed.size() ? word.size() - unit.typed.size()
-                                                            : unit.typed.size() - word.size();
+    const std::size_t gap =
+        word.size() > unit.typed.size() ? word.size() - unit.typed.size() : unit.typed.size() - word.size();
     if (2 * gap > word.size()) continue;
     const std::size_t distance = editDistance(word, unit.typed);
     if (2 * distance <= word.size()) near.emplace_back(distance, &unit);
   }
-  std::stable_sort(near.begin(), near.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<const Unit*> out;
   for (std::size_t i = 0; i < near.size() && i < max; ++i) out.push_back(near[i].second);
   return out;

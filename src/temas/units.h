@@ -30,15 +30,15 @@ struct Places {
 std::string describe(const Places& places);
 
 struct Unit {
-  std::string area;   // STR_KA
-  std::string name;   // STR_KU
-  std::string typed;  // as vortem's command line names it: "AL/Basic Analysis"
+  std::string area;    // STR_KA
+  std::string name;    // STR_KU
+  std::string typed;   // as vortem's command line names it: "AL/Basic Analysis"
   bool shown = false;  // listed, and its rows checked: it matches the search
   Places places;
   std::size_t rows = 0;
   // Rows by their place on the page: kNone counts those of unknown kind.
   std::size_t placed[6] = {};
-  std::size_t empty_texts = 0;  // text rows with an empty text
+  std::size_t empty_texts = 0;       // text rows with an empty text
   std::size_t first_empty_text = 0;  // the line of the first of them
   std::size_t passes = 0;
   std::size_t second_pass = 0;  // the line whose row begins the second pass
