@@ -5,11 +5,11 @@
 namespace {
 
 const std::size_t kColumns = 10;
+const std::size_t kLongest = 60;  // bytes of a catalogue text a warning shows
 
 // A catalogue text in a warning: in double quotes, and cut short when long,
 // so that one row cannot swell the report.
 std::string quoted(std::string_view text) {
-  const std::size_t kLongest = 60;
   if (text.size() <= kLongest) return "\"" + std::string(text) + "\"";
   return "\"" + std::string(text.substr(0, kLongest)) + "\"...";
 }
@@ -42,7 +42,8 @@ bool isPositiveHours(std::string_view hours) {
 }
 
 void Checks::quoteTrouble(std::size_t, std::size_t Indice, bool open, std::string_view text) {
-  quotes_.push_back({Indice, open, std::string(text.substr(0, 61))});
+  // One byte more than a warning shows, so that it knows the text is longer.
+  quotes_.push_back({Indice, open, std::string(text.substr(0, kLongest + 1))});
 }
 
 void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
