@@ -41,7 +41,7 @@ Started ProgramTest::start(const std::vector<std::string>& args, const RunOption
   if (pipe(in_pipe) != 0) ADD_FAILURE() << "pipe";
   std::vector<char*> argv;
   for (const std::string& w : options.wrapper) argv.push_back(const_cast<char*>(w.c_str()));
-  argv.push_back(const_cast<char*>(VORTEM_BINARY));
+  argv.push_back(const_cast<char*>(options.program.empty() ? VORTEM_BINARY : options.program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   const pid_t child = fork();

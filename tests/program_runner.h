@@ -28,6 +28,7 @@ struct RunOptions {
   long long memory_limit = -1;           // RLIMIT_AS in bytes
   bool stdout_reader_gone = false;       // standard output: a pipe whose reader has left
   bool standard_streams_closed = false;  // run with descriptors 0, 1 and 2 closed
+  std::string program;                   // the program to run; vortem when empty
 };
 
 // Options for a run that only gives it `text` on standard input.

@@ -238,6 +238,50 @@ TEST_F(Loader, RecordsTurnedDownAreReadButNotKept) {
   EXPECT_EQ(c[1].STR_DESCRIPTION, "Second");
 }
 
+// Writes down what the loader tells, one line of text per call.
+class Recorder : public LoadObserver {
+ public:
+  void quoteTrouble(std::size_t Linea, std::size_t Indice, bool open, std::string_view text) override {
+    said += std::to_string(Linea) + " column " + std::to_string(Indice) + (open ? " open [" : " malformed [") +
+            std::string(text) + "]\n";
+  }
+  void row(std::size_t Linea, std::size_t columns, const Fila& KA) override {
+    said += std::to_string(Linea) + ": " + std::to_string(columns) + " columns, " + std::string(KA.STR_KU) + " " +
+            KA.COD_T + " [" + std::string(KA.STR_DESCRIPTION) + "]\n";
+  }
+  std::string said;
+};
+
+TEST_F(Loader, AnObserverHearsOfEveryDataLineAndLoadingStaysTheSame) {
+  const std::string contents = std::string(kHeader) +
+                               "1,AL,U,1,k,en,,,,Text\r\n"
+                               "\n"
+                               "1,AL,U,2,t\n"                                   // short
+                               "1,AL,V,3,o,en,L,,,Out,11,12\n"                  // long: the fast cut looks further
+                               "1,AL,W,4,o,en,L,,,\"a\"b,\"\"\"c\"\"\",12\n"    // malformed, then a long line
+                               "1,AL,X,5,o,en,\"L,,,open\n"                     // open: the line is short
+                               "1,\"AL\",\"Y\",6,o,en,L,,,\"a \"\"b\"\"\"\r\n"  // quoted, well formed
+                               "1,AL,Z,7,o,en,L,,,";                            // no final line feed
+  const fs::path path = dir_ / "VorTem.csv";
+  std::ofstream(path, std::ios::binary) << contents;
+  Catalogue plain, observed;
+  Recorder recorder;
+  ASSERT_TRUE(CargarCatalogo(path.string(), plain));
+  ASSERT_TRUE(CargarCatalogo(path.string(), observed, Conservar(), &recorder));
+  EXPECT_EQ(recorder.said,
+            "2: 10 columns, U k [Text]\n"
+            "4: 5 columns, U t [Text]\n"
+            "5: 12 columns, V o [Out]\n"
+            "6 column 10 malformed [\"a\"b]\n"
+            "6: 12 columns, W o [\"a\"b]\n"
+            "7 column 7 open [L,,,open]\n"
+            "7: 7 columns, X o [\"a\"b]\n"
+            "8: 10 columns, Y o [a \"b\"]\n"
+            "9: 10 columns, Z o []\n");
+  ASSERT_EQ(observed.size(), plain.size());
+  for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(observed[i], plain[i]) << "row " << i;
+}
+
 TEST_F(Loader, UnreadableCatalogueIsAFailure) {
   Catalogue c;
   EXPECT_FALSE(CargarCatalogo((dir_ / "missing.csv").string(), c));

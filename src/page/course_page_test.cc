@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "page/passes.h"
+
 namespace {
 
 KNOWLEDGE_AREA make(char kind, const std::string& t1, const std::string& t2, const std::string& description,
@@ -54,6 +56,11 @@ TEST_P(EscribirTemaTest, WritesGroupsInPasses) {
   std::string passes;
   for (int i = 0; i < c.passes; ++i) passes += kPass;
   EXPECT_EQ(console.str(), passes);
+  // Whoever counts passes with the grouping routine alone counts these.
+  PassGrouper grouper;
+  int counted = 0;
+  for (const Fila& r : rows) counted += grouper.place(r).new_pass;
+  EXPECT_EQ(counted, c.passes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

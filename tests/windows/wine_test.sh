@@ -2,7 +2,8 @@
 # Runs the Windows build under Wine beside the Linux build, on the same
 # catalogue, arguments and piped input, and checks that both say the same
 # (Windows ends console lines with CR LF), end with the same status, and that
-# the Windows page is the Linux page with CR LF line ends (text mode).
+# the Windows page is the Linux page with CR LF line ends (text mode); and
+# vortem-temas, found beside each program, likewise on the sample.
 # A 32-bit build on a machine that cannot run 32-bit programs is reported as
 # skipped, with the reason.
 #
@@ -101,6 +102,27 @@ else
   echo "FAIL input from NUL in a batch file (status $status)"
   failures=$((failures + 1))
 fi
+
+# vortem-temas, built beside each program: on the sample, the Linux list
+# with CR LF line ends, and the same status.
+check_temas() {
+  local name=$1
+  shift
+  rm -rf "$work/temas" && mkdir -p "$work/temas/linux" "$work/temas/windows"
+  cp "$sample" "$work/temas/linux/VorTem.csv" && cp "$sample" "$work/temas/windows/VorTem.csv"
+  run "$work/temas/linux" "" "$(dirname "$linux")/vortem-temas" "$@"
+  run "$work/temas/windows" "" "$wine" "$(dirname "$windows")/vortem-temas.exe" "$@"
+  if [[ $(cat "$work/temas/windows/status") == "$(cat "$work/temas/linux/status")" ]] &&
+    sed 's/$/\r/' "$work/temas/linux/stdout" | cmp -s - "$work/temas/windows/stdout"; then
+    echo "PASS $name (status $(cat "$work/temas/linux/status"))"
+    passes=$((passes + 1))
+  else
+    echo "FAIL $name: status windows $(cat "$work/temas/windows/status"), linux $(cat "$work/temas/linux/status")"
+    failures=$((failures + 1))
+  fi
+}
+check_temas "vortem-temas lists the sample"
+check_temas "vortem-temas searches and suggests" "AL/Basic Analisys" database
 
 echo "$passes passed, $failures failed, 0 skipped"
 ((failures == 0))
