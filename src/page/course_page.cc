@@ -62,8 +62,7 @@ void writeEnd(Group group, Html& pagina) {
 
 }  // namespace
 
-void EscribirTema(const std::string& Tema, const Filas& ListaCurso,
-                  std::ostream& salida, std::ostream& consola) {
+void EscribirTema(const std::string& Tema, const Filas& ListaCurso, std::ostream& salida, std::ostream& consola) {
   Html pagina(salida);
   pagina << "<h2>" << Tema << "</h2>\n\n";
   PassGrouper pasadas;
@@ -80,12 +79,10 @@ void EscribirTema(const std::string& Tema, const Filas& ListaCurso,
   pagina.flush();
 }
 
-Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos,
-                       const Catalogue& ListaTotal, std::ostream& pagina,
-                       std::ostream& consola) {
+Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
+                       std::ostream& pagina, std::ostream& consola) {
   const std::string& curso = ListaArgumentos.front();
-  pagina << "<html>\n\n<head>\n<title>Course " << curso
-         << "</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
+  pagina << "<html>\n\n<head>\n<title>Course " << curso << "</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
          << "<meta name=\"AUTHOR\" CONTENT=\"Quillon Drax\">\n"
          << "<meta name=\"COPYRIGHT\" CONTENT=\"Ninguno\">\n\n</head>\n\n<body>\n\n"
          << "<h1>" << curso << "</h1>\n\n";
