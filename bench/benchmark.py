@@ -5,10 +5,12 @@ and peak memory. The first shape quotes only some texts and ends lines with LF;
 the second quotes every field and ends lines with CR LF, as spreadsheets and
 databases export them.
 
-usage: benchmark.py [--rows N] [--runs N] [--unit-runs N] [--vortem PATH] [--instructions] [--scaling]
+usage: benchmark.py [--rows N] [--runs N] [--unit-runs N] [--vortem PATH] [--temas PATH] [--instructions]
+                    [--scaling]
 
-Standard input of every command is /dev/null. Also compares 1 unit argument
-with 200 on our program.
+Standard input of every command is /dev/null. Also times vortem-temas' full
+list with its warnings beside vortem with 10 units, and compares 1 unit
+argument with 200 on our program.
 """
 import argparse
 import os
@@ -37,8 +39,11 @@ def run_once(argv, cwd):
     report = os.path.join(cwd, ".peak")
     with open(os.devnull, "rb") as stdin, open(os.devnull, "wb") as sink:
         start = time.perf_counter()
-        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + argv,
-                       cwd=cwd, stdin=stdin, stdout=sink, check=True)
+        status = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + argv,
+                                cwd=cwd, stdin=stdin, stdout=sink).returncode
+        # vortem-temas ends with 1 when it warns, as it does on these catalogues.
+        if status not in ((0, 1) if os.path.basename(argv[0]) == "vortem-temas" else (0,)):
+            sys.exit("%s ended with status %d" % (argv[0], status))
         wall = time.perf_counter() - start
     with open(report) as f:
         return wall, int(f.read().split()[-1]) * 1024
@@ -77,12 +82,14 @@ def main():
     parser.add_argument("--unit-runs", type=int, default=31,
                         help="runs of our program alone for 1 against 200 units (cheap, and noisy)")
     parser.add_argument("--vortem", default=os.path.join(HERE, "..", "build", "vortem"))
+    parser.add_argument("--temas", default=os.path.join(HERE, "..", "build", "vortem-temas"))
     parser.add_argument("--instructions", action="store_true",
                         help="also count instructions for 1 and 200 units with callgrind")
     parser.add_argument("--scaling", action="store_true",
                         help="also time a catalogue ten times larger, with ten times the units")
     args = parser.parse_args()
     vortem = os.path.abspath(args.vortem)
+    args.temas = os.path.abspath(args.temas)
 
     work = tempfile.mkdtemp(prefix="vortem-bench-")
     try:
@@ -105,6 +112,7 @@ def bench_shape(shape, flags, work, vortem, args):
           % (shape, args.rows, size / 1e6, args.runs))
     results = measure({
         "vortem": [vortem, "Curso"] + ten,
+        "vortem-temas": [args.temas],
         "python csv peer": [sys.executable, os.path.join(HERE, "peer.py"), "Curso"] + ten,
         "wc -l": ["wc", "-l", "VorTem.csv"],
     }, work, args.runs)
@@ -112,8 +120,8 @@ def bench_shape(shape, flags, work, vortem, args):
     print("%-16s %10s %10s %12s %14s" % ("command", "wall s", "vs vortem", "peak MB", "peak/catalogue"))
     for name, (wall, peak, _) in results.items():
         print("%-16s %10.3f %9.2fx %12.1f %14.2f" % (name, wall, wall / ours, peak / 1e6, peak / size))
-    print("peer / vortem %.1fx; vortem / wc -l %.1fx"
-          % (results["python csv peer"][0] / ours, ours / results["wc -l"][0]))
+    print("peer / vortem %.1fx; vortem / wc -l %.1fx; vortem-temas (every unit, its warnings) / vortem %.2fx"
+          % (results["python csv peer"][0] / ours, ours / results["wc -l"][0], results["vortem-temas"][0] / ours))
 
     one_unit = [vortem, "Curso", unit(0)]
     many_units = [vortem, "Curso"] + [unit(i * 13) for i in range(200)]

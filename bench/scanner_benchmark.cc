@@ -15,8 +15,8 @@ namespace {
 std::string catalogueText(int rows) {
   std::string text = "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,NUM_TIER_1,NUM_TIER_2,STR_DESCRIPTION\n";
   for (int i = 0; i < rows; ++i) {
-    text += std::to_string(i / 300) + ",AL,Knowledge Unit " + std::to_string(i / 300) + "," +
-            std::to_string(i % 300) + ",t,en,,3,0,";
+    text += std::to_string(i / 300) + ",AL,Knowledge Unit " + std::to_string(i / 300) + "," + std::to_string(i % 300) +
+            ",t,en,,3,0,";
     text += i % 4 == 0 ? "\"Sorting, searching and \"\"hashing\"\" of records\"\n"
                        : "Sorting searching and hashing of records in memory\n";
   }

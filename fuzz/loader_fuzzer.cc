@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < size; ++i) lines += data[i] == '\n';
   if (catalogue.size() > lines) std::abort();  // the first line is a header
   for (const Fila& row : catalogue) {
-    for (const std::string_view text : {row.STR_KA, row.STR_KU, row.STR_LG, row.COD_LEVEL, row.NUM_TIER_1,
-                                        row.NUM_TIER_2, row.STR_DESCRIPTION}) {
+    for (const std::string_view text :
+         {row.STR_KA, row.STR_KU, row.STR_LG, row.COD_LEVEL, row.NUM_TIER_1, row.NUM_TIER_2, row.STR_DESCRIPTION}) {
       if (text.find('\0') != std::string_view::npos) std::abort();
     }
   }

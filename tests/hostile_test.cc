@@ -25,9 +25,7 @@ std::string randomBytes(std::size_t size) {
   return bytes;
 }
 
-std::string unitRow(const std::string& description) {
-  return "1,AL,U,1,k,en,,,," + description + "\n";
-}
+std::string unitRow(const std::string& description) { return "1,AL,U,1,k,en,,,," + description + "\n"; }
 
 struct HostileCase {
   const char* name;
@@ -41,9 +39,7 @@ struct HostileCase {
 
 void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
-void catalogue(const fs::path& work, const std::string& contents) {
-  writeFile(work / "VorTem.csv", contents);
-}
+void catalogue(const fs::path& work, const std::string& contents) { writeFile(work / "VorTem.csv", contents); }
 
 const std::vector<std::string> kArgs = {"Curso", "AL/U"};
 
@@ -84,6 +80,8 @@ TEST_P(Hostile, EndsCleanly) {
   }
 }
 
+// A table laid out by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Hostile,
     testing::Values(
@@ -127,5 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ten_thousand_units", [](const fs::path& w) { catalogue(w, kHeader + unitRow("text")); },
                     manyUnits(), -1, true, "<h2>AL/U</h2>", "Temas Encontrados: 3334\nTemas NO Encontrados: 6666\n"}),
     [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+// clang-format on
 
 }  // namespace

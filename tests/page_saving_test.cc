@@ -73,8 +73,7 @@ TEST_P(PageSaving, SavesAsWritingInPlaceWould) {
   c.prepare(work(), elsewhere, st);
 
   RunOptions options;
-  if (c.unprivileged)
-    options.wrapper = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  if (c.unprivileged) options.wrapper = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
   const Outcome o = run({"C", "AL/U"}, options);
 
   EXPECT_FALSE(o.signalled);
@@ -88,134 +87,134 @@ TEST_P(PageSaving, SavesAsWritingInPlaceWould) {
   expectNoTemporary(elsewhere);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, PageSaving,
-    testing::Values(
-        SavingCase{"new_page", false, [](const fs::path&, const fs::path&, struct stat&) {}, true,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     const mode_t mask = umask(0);
-                     umask(mask);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0666 & ~mask);
-                   }},
-        SavingCase{"replaced_whole_with_its_permission_bits", false,
-                   [](const fs::path& w, const fs::path&, struct stat& st) {
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     chmod((w / "Vortem.htm").c_str(), 0604);
-                     st = statOf(w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat& st) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0604u);
-                     EXPECT_NE(statOf(w / "Vortem.htm").st_ino, st.st_ino);  // a new file took its place
-                   }},
-        SavingCase{"link_to_a_page_elsewhere_stays_a_link", false,
-                   [](const fs::path& w, const fs::path& e, struct stat&) {
-                     writeFile(e / "real.htm", kEarlier);
-                     fs::create_symlink("../elsewhere/real.htm", w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path& e, const struct stat&) {
-                     EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
-                     EXPECT_EQ(readFile(e / "real.htm"), kPage);
-                   }},
-        SavingCase{"dangling_link_gets_its_file", false,
-                   [](const fs::path& w, const fs::path& e, struct stat&) {
-                     fs::create_symlink(e / "new.htm", w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path& e, const struct stat&) {
-                     EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
-                     EXPECT_EQ(readFile(e / "new.htm"), kPage);
-                   }},
-        SavingCase{"second_hard_link_sees_the_new_page", false,
-                   [](const fs::path& w, const fs::path& e, struct stat& st) {
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     fs::create_hard_link(w / "Vortem.htm", e / "copy.htm");
-                     st = statOf(w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path& e, const struct stat& st) {
-                     EXPECT_EQ(readFile(e / "copy.htm"), kPage);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
-                   }},
-        SavingCase{"link_to_dev_null_is_written_into", false,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     fs::create_symlink("/dev/null", w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/null");
-                     EXPECT_TRUE(fs::is_character_file("/dev/null"));
-                   }},
-        SavingCase{"link_to_dev_full_fails_and_stays", false,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     fs::create_symlink("/dev/full", w / "Vortem.htm");
-                   },
-                   false,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/full");
-                   }},
-        SavingCase{"link_planted_at_a_temporary_name_is_not_followed", false,
-                   [](const fs::path& w, const fs::path& e, struct stat&) {
-                     writeFile(e / "victim", kEarlier);
-                     fs::create_symlink(e / "victim", w / "Vortem.htm.tmp");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path& e, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     EXPECT_EQ(readFile(e / "victim"), kEarlier);
-                     EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm.tmp"));
-                   }},
-        SavingCase{"another_users_file_at_a_temporary_name_blocks_nothing", true,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     own(w, kNobody);
-                     writeFile(w / "Vortem.htm.tmp", kEarlier);
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     EXPECT_EQ(readFile(w / "Vortem.htm.tmp"), kEarlier);
-                   }},
-        SavingCase{"read_only_page_is_left_alone", true,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     own(w, kNobody);
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     own(w / "Vortem.htm", kNobody);
-                     chmod((w / "Vortem.htm").c_str(), 0444);
-                   },
-                   false,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kEarlier);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0444u);
-                   }},
-        SavingCase{"page_in_a_folder_the_user_cannot_write", true,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     own(w / "Vortem.htm", kNobody);
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                   }},
-        SavingCase{"another_users_page_keeps_its_owner", true,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     own(w, kNobody);
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     chmod((w / "Vortem.htm").c_str(), 0666);
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_uid, 0u);
-                   }},
-        SavingCase{"no_page_and_a_folder_the_user_cannot_write", true,
-                   [](const fs::path&, const fs::path&, struct stat&) {}, false,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_FALSE(fs::exists(w / "Vortem.htm"));
-                   }}),
-    [](const testing::TestParamInfo<SavingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Targets, PageSaving,
+                         testing::Values(SavingCase{"new_page", false,
+                                                    [](const fs::path&, const fs::path&, struct stat&) {}, true,
+                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
+                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                                      const mode_t mask = umask(0);
+                                                      umask(mask);
+                                                      EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0666 & ~mask);
+                                                    }},
+                                         SavingCase{"replaced_whole_with_its_permission_bits", false,
+                                                    [](const fs::path& w, const fs::path&, struct stat& st) {
+                                                      writeFile(w / "Vortem.htm", kEarlier);
+                                                      chmod((w / "Vortem.htm").c_str(), 0604);
+                                                      st = statOf(w / "Vortem.htm");
+                                                    },
+                                                    true,
+                                                    [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                                      EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0604u);
+                                                      EXPECT_NE(statOf(w / "Vortem.htm").st_ino,
+                                                                st.st_ino);  // a new file took its place
+                                                    }},
+                                         SavingCase{"link_to_a_page_elsewhere_stays_a_link", false,
+                                                    [](const fs::path& w, const fs::path& e, struct stat&) {
+                                                      writeFile(e / "real.htm", kEarlier);
+                                                      fs::create_symlink("../elsewhere/real.htm", w / "Vortem.htm");
+                                                    },
+                                                    true,
+                                                    [](const fs::path& w, const fs::path& e, const struct stat&) {
+                                                      EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
+                                                      EXPECT_EQ(readFile(e / "real.htm"), kPage);
+                                                    }},
+                                         SavingCase{"dangling_link_gets_its_file", false,
+                                                    [](const fs::path& w, const fs::path& e, struct stat&) {
+                                                      fs::create_symlink(e / "new.htm", w / "Vortem.htm");
+                                                    },
+                                                    true,
+                                                    [](const fs::path& w, const fs::path& e, const struct stat&) {
+                                                      EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
+                                                      EXPECT_EQ(readFile(e / "new.htm"), kPage);
+                                                    }},
+                                         SavingCase{"second_hard_link_sees_the_new_page", false,
+                                                    [](const fs::path& w, const fs::path& e, struct stat& st) {
+                                                      writeFile(w / "Vortem.htm", kEarlier);
+                                                      fs::create_hard_link(w / "Vortem.htm", e / "copy.htm");
+                                                      st = statOf(w / "Vortem.htm");
+                                                    },
+                                                    true,
+                                                    [](const fs::path& w, const fs::path& e, const struct stat& st) {
+                                                      EXPECT_EQ(readFile(e / "copy.htm"), kPage);
+                                                      EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                                                    }},
+                                         SavingCase{"link_to_dev_null_is_written_into", false,
+                                                    [](const fs::path& w, const fs::path&, struct stat&) {
+                                                      fs::create_symlink("/dev/null", w / "Vortem.htm");
+                                                    },
+                                                    true,
+                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
+                                                      EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/null");
+                                                      EXPECT_TRUE(fs::is_character_file("/dev/null"));
+                                                    }},
+                                         SavingCase{"link_to_dev_full_fails_and_stays", false,
+                                                    [](const fs::path& w, const fs::path&, struct stat&) {
+                                                      fs::create_symlink("/dev/full", w / "Vortem.htm");
+                                                    },
+                                                    false,
+                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
+                                                      EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/full");
+                                                    }},
+                                         SavingCase{"link_planted_at_a_temporary_name_is_not_followed", false,
+                                                    [](const fs::path& w, const fs::path& e, struct stat&) {
+                                                      writeFile(e / "victim", kEarlier);
+                                                      fs::create_symlink(e / "victim", w / "Vortem.htm.tmp");
+                                                    },
+                                                    true,
+                                                    [](const fs::path& w, const fs::path& e, const struct stat&) {
+                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                                      EXPECT_EQ(readFile(e / "victim"), kEarlier);
+                                                      EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm.tmp"));
+                                                    }},
+                                         SavingCase{"another_users_file_at_a_temporary_name_blocks_nothing", true,
+                                                    [](const fs::path& w, const fs::path&, struct stat&) {
+                                                      own(w, kNobody);
+                                                      writeFile(w / "Vortem.htm.tmp", kEarlier);
+                                                    },
+                                                    true,
+                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
+                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                                      EXPECT_EQ(readFile(w / "Vortem.htm.tmp"), kEarlier);
+                                                    }},
+                                         SavingCase{"read_only_page_is_left_alone", true,
+                                                    [](const fs::path& w, const fs::path&, struct stat&) {
+                                                      own(w, kNobody);
+                                                      writeFile(w / "Vortem.htm", kEarlier);
+                                                      own(w / "Vortem.htm", kNobody);
+                                                      chmod((w / "Vortem.htm").c_str(), 0444);
+                                                    },
+                                                    false,
+                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
+                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kEarlier);
+                                                      EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0444u);
+                                                    }},
+                                         SavingCase{"page_in_a_folder_the_user_cannot_write", true,
+                                                    [](const fs::path& w, const fs::path&, struct stat&) {
+                                                      writeFile(w / "Vortem.htm", kEarlier);
+                                                      own(w / "Vortem.htm", kNobody);
+                                                    },
+                                                    true,
+                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
+                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                                    }},
+                                         SavingCase{"another_users_page_keeps_its_owner", true,
+                                                    [](const fs::path& w, const fs::path&, struct stat&) {
+                                                      own(w, kNobody);
+                                                      writeFile(w / "Vortem.htm", kEarlier);
+                                                      chmod((w / "Vortem.htm").c_str(), 0666);
+                                                    },
+                                                    true,
+                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
+                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                                      EXPECT_EQ(statOf(w / "Vortem.htm").st_uid, 0u);
+                                                    }},
+                                         SavingCase{"no_page_and_a_folder_the_user_cannot_write", true,
+                                                    [](const fs::path&, const fs::path&, struct stat&) {}, false,
+                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
+                                                      EXPECT_FALSE(fs::exists(w / "Vortem.htm"));
+                                                    }}),
+                         [](const testing::TestParamInfo<SavingCase>& info) { return info.param.name; });
 
 using PageSavingRun = ProgramTest;
 
@@ -284,8 +283,8 @@ TEST_F(PageSavingRun, SignalWhileWritingRemovesTheTemporaryFile) {
 TEST_F(PageSavingRun, TwoRunsAtOnceBothSaveOneWholePage) {
   std::string catalogue = "h\n";
   for (int i = 0; i < 20000; ++i)
-    catalogue += "1,AL,U,1,t,en,,1,0,a topic of some length to make a page of more than a megabyte " +
-                 std::to_string(i) + "\n";
+    catalogue +=
+        "1,AL,U,1,t,en,,1,0,a topic of some length to make a page of more than a megabyte " + std::to_string(i) + "\n";
   writeFile(work() / "VorTem.csv", catalogue);
   std::string pages[2];
   for (int k = 0; k < 2; ++k) {

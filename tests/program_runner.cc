@@ -16,9 +16,7 @@ std::string readFile(const fs::path& path) {
   return all.str();
 }
 
-void writeFile(const fs::path& path, const std::string& contents) {
-  std::ofstream(path, std::ios::binary) << contents;
-}
+void writeFile(const fs::path& path, const std::string& contents) { std::ofstream(path, std::ios::binary) << contents; }
 
 void ProgramTest::SetUp() {
   const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -43,7 +41,7 @@ Started ProgramTest::start(const std::vector<std::string>& args, const RunOption
   if (pipe(in_pipe) != 0) ADD_FAILURE() << "pipe";
   std::vector<char*> argv;
   for (const std::string& w : options.wrapper) argv.push_back(const_cast<char*>(w.c_str()));
-  argv.push_back(const_cast<char*>(VORTEM_BINARY));
+  argv.push_back(const_cast<char*>(options.program.empty() ? VORTEM_BINARY : options.program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   const pid_t child = fork();
@@ -61,8 +59,7 @@ Started ProgramTest::start(const std::vector<std::string>& args, const RunOption
     if (chdir(work().c_str()) != 0) _exit(126);
     signal(SIGPIPE, SIG_DFL);
     if (options.file_size_limit >= 0) {
-      const rlimit limit{static_cast<rlim_t>(options.file_size_limit),
-                         static_cast<rlim_t>(options.file_size_limit)};
+      const rlimit limit{static_cast<rlim_t>(options.file_size_limit), static_cast<rlim_t>(options.file_size_limit)};
       setrlimit(RLIMIT_FSIZE, &limit);
       // Ignored, a write past the limit fails with EFBIG.
       signal(SIGXFSZ, options.file_size_signal ? SIG_DFL : SIG_IGN);

@@ -50,9 +50,11 @@ Catalogue& Catalogue::operator=(const Catalogue& other) {
   return *this;
 }
 
+// Not noexcept: an empty std::deque allocates in libstdc++.
+// NOLINTNEXTLINE(performance-noexcept-move-constructor)
 Catalogue::Catalogue(Catalogue&& other) { *this = std::move(other); }
 
-Catalogue& Catalogue::operator=(Catalogue&& other) {
+Catalogue& Catalogue::operator=(Catalogue&& other) noexcept {
   if (this == &other) return *this;
   rows_ = std::move(other.rows_);
   blocks_ = std::move(other.blocks_);
@@ -117,7 +119,7 @@ const Fila Catalogue::operator[](std::size_t i) const {
 // Room for `size` bytes at free_. A row that does not fit starts a new block;
 // what was left of the last one stays unused.
 char* Catalogue::reserve(std::size_t size) {
-  if (size > left_) {
+  if (free_ == nullptr || size > left_) {
     const std::size_t block_size = std::max(kBlockSize, size);
     std::unique_ptr<char[]> block(new char[block_size]);
     blocks_.push_back(std::move(block));

@@ -22,8 +22,8 @@ class Catalogue {
   Catalogue(const Catalogue& other);
   Catalogue& operator=(const Catalogue& other);
   // A catalogue moved from is empty.
-  Catalogue(Catalogue&& other);
-  Catalogue& operator=(Catalogue&& other);
+  Catalogue(Catalogue&& other);  // NOLINT(performance-noexcept-move-constructor): may throw, see the .cc
+  Catalogue& operator=(Catalogue&& other) noexcept;
 
   // Appends a copy of `row`.
   void push_back(const Fila& row);

@@ -32,6 +32,6 @@ KNOWLEDGE_AREA toRecord(const Fila& row) {
 
 bool operator==(const Fila& a, const Fila& b) {
   return a.ID_KU == b.ID_KU && a.STR_KA == b.STR_KA && a.STR_KU == b.STR_KU && a.NUM_SEC == b.NUM_SEC &&
-         a.COD_T == b.COD_T && a.STR_LG == b.STR_LG && a.COD_LEVEL == b.COD_LEVEL &&
-         a.NUM_TIER_1 == b.NUM_TIER_1 && a.NUM_TIER_2 == b.NUM_TIER_2 && a.STR_DESCRIPTION == b.STR_DESCRIPTION;
+         a.COD_T == b.COD_T && a.STR_LG == b.STR_LG && a.COD_LEVEL == b.COD_LEVEL && a.NUM_TIER_1 == b.NUM_TIER_1 &&
+         a.NUM_TIER_2 == b.NUM_TIER_2 && a.STR_DESCRIPTION == b.STR_DESCRIPTION;
 }

@@ -14,7 +14,7 @@ struct KNOWLEDGE_AREA {
   std::int32_t NUM_SEC = 0;
   char COD_T = '\0';  // 'k' unit text, 't' topic, 'o' learning outcome
   std::string STR_LG;
-  std::string COD_LEVEL;  // level of a learning outcome
+  std::string COD_LEVEL;   // level of a learning outcome
   std::string NUM_TIER_1;  // Core-Tier1 hours as text; "0" means none
   std::string NUM_TIER_2;  // Core-Tier2 hours as text; "0" means none
   std::string STR_DESCRIPTION;

@@ -1,7 +1,6 @@
 #include "catalogue/loader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -19,17 +18,36 @@ const std::size_t kColumns = 10;
 // overflowing.
 std::int32_t parseNumber(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  // isspace's blanks in the "C" locale, the program's, without a call per byte.
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  const std::int64_t limit = negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
-                                      : std::numeric_limits<std::int32_t>::max();
+  const std::int64_t limit =
+      negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()} : std::numeric_limits<std::int32_t>::max();
   std::int64_t value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
     value = value * 10 + (text[i] - '0');
     if (value > limit) value = limit;
   }
   return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+// GuardarCampo's work, where the compiler can see it: filling a whole row
+// then needs no switch.
+inline void storeColumn(Fila& KA, std::size_t Indice, std::string_view text) {
+  switch (Indice) {
+    case 1: KA.ID_KU = parseNumber(text); break;
+    case 2: KA.STR_KA = text; break;
+    case 3: KA.STR_KU = text; break;
+    case 4: KA.NUM_SEC = parseNumber(text); break;
+    case 5: KA.COD_T = text.empty() ? '\0' : text[0]; break;
+    case 6: KA.STR_LG = text; break;
+    case 7: KA.COD_LEVEL = text; break;
+    case 8: KA.NUM_TIER_1 = text; break;
+    case 9: KA.NUM_TIER_2 = text; break;
+    case 10: KA.STR_DESCRIPTION = text; break;
+    default: break;
+  }
 }
 
 // The working record: one serves the whole file, so a short line keeps the
@@ -78,7 +96,7 @@ class WorkingRecord {
     return c.nul ? text.substr(0, std::min(text.find('\0'), text.size())) : text;
   }
   void fill(Fila& KA) {
-    for (std::size_t i = 0; i < kColumns; ++i) GuardarCampo(KA, i + 1, text(i));
+    for (std::size_t i = 0; i < kColumns; ++i) storeColumn(KA, i + 1, text(i));
   }
 
  private:
@@ -95,11 +113,13 @@ class WorkingRecord {
 // Feeds the catalogue one data line at a time.
 class CatalogueBuilder {
  public:
-  CatalogueBuilder(Catalogue& out, const Conservar& keep) : out_(out), keep_(keep) {}
+  CatalogueBuilder(Catalogue& out, const Conservar& keep, LoadObserver* observer)
+      : out_(out), keep_(keep), observer_(observer) {}
 
   // A data line, without its line end; empty lines are skipped. The bytes
   // up to `readable_end` may be read.
   void line(const char* begin, const char* end, const char* readable_end) {
+    if (observer_ != nullptr) return observedLine(begin, end, readable_end);
     if (begin == end) return;
     FieldSpan spans[kColumns];
     bool nul;
@@ -111,6 +131,14 @@ class CatalogueBuilder {
         if (Indice <= kColumns) record_.setText(Indice - 1, csv, true);
       });
     }
+    keep();
+  }
+
+  // The read buffer is about to change under the texts the record holds.
+  void detach() { record_.detach(); }
+
+ private:
+  void keep() {
     if (!keep_ || keep_(record_.text(1), record_.text(2))) {
       Fila row;
       record_.fill(row);
@@ -118,40 +146,54 @@ class CatalogueBuilder {
     }
   }
 
-  // The read buffer is about to change under the texts the record holds.
-  void detach() { record_.detach(); }
+  // The same reading, told to the observer. The fast cut looks one column
+  // further, so that a long line is seen; that line, like any the fast cut
+  // gives up on, goes to the automaton, which counts all its columns and
+  // tells how it found each quoted one.
+  void observedLine(const char* begin, const char* end, const char* readable_end) {
+    ++Linea_;
+    if (begin == end) return;
+    FieldSpan spans[kColumns + 1];
+    bool nul;
+    std::size_t columns = fastScanLine(begin, end, readable_end, spans, kColumns + 1, nul);
+    if (columns != 0 && columns <= kColumns) {
+      for (std::size_t i = 0; i < columns; ++i) record_.setSpan(i, spans[i], nul);
+    } else {
+      columns = 0;
+      csv_core::scanLineRaw(begin, end, csv_,
+                            [&](std::size_t Indice, const std::string& csv, const csv_core::RawField& raw) {
+                              columns = Indice;
+                              if (Indice > kColumns) return;
+                              record_.setText(Indice - 1, csv, true);
+                              if (!raw.well_formed || raw.open_quote)
+                                observer_->quoteTrouble(Linea_, Indice, raw.open_quote, record_.text(Indice - 1));
+                            });
+    }
+    Fila row;
+    record_.fill(row);
+    if (!keep_ || keep_(row.STR_KA, row.STR_KU)) out_.push_back(row);
+    observer_->row(Linea_, columns, row);
+  }
 
- private:
   Catalogue& out_;
   const Conservar& keep_;
+  LoadObserver* observer_;
   WorkingRecord record_;
   std::string csv_;
+  std::size_t Linea_ = 1;  // the header's; counted only for the observer
 };
 
 }  // namespace
 
-void GuardarCampo(Fila& KA, std::size_t Indice, std::string_view text) {
-  switch (Indice) {
-    case 1: KA.ID_KU = parseNumber(text); break;
-    case 2: KA.STR_KA = text; break;
-    case 3: KA.STR_KU = text; break;
-    case 4: KA.NUM_SEC = parseNumber(text); break;
-    case 5: KA.COD_T = text.empty() ? '\0' : text[0]; break;
-    case 6: KA.STR_LG = text; break;
-    case 7: KA.COD_LEVEL = text; break;
-    case 8: KA.NUM_TIER_1 = text; break;
-    case 9: KA.NUM_TIER_2 = text; break;
-    case 10: KA.STR_DESCRIPTION = text; break;
-    default: break;
-  }
-}
+void GuardarCampo(Fila& KA, std::size_t Indice, std::string_view text) { storeColumn(KA, Indice, text); }
 
-bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conservar& conservar) {
+bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conservar& conservar,
+                    LoadObserver* observer) {
   // Binary mode on every platform, and the rest of text mode by hand, so
   // that one file gives one catalogue everywhere.
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
-  CatalogueBuilder builder(ListaTotal, conservar);
+  CatalogueBuilder builder(ListaTotal, conservar, observer);
   // [begin, filled) is read and not yet taken; it grows only for a line
   // longer than the buffer. After the part that is filled, kSlack bytes are
   // never filled, so that the fast cut may read a little past any line.
@@ -192,10 +234,10 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
       }
     }
   } catch (...) {
-    std::fclose(file);
+    (void)std::fclose(file);  // only read: closing it cannot lose anything
     throw;
   }
-  std::fclose(file);
+  (void)std::fclose(file);  // only read: closing it cannot lose anything
   // A catalogue that could not be read whole is not reported as loaded.
   if (read_failed) return false;
   // A last line without a line feed is still a line, and keeps a final CR.

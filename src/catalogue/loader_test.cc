@@ -35,8 +35,8 @@ class Loader : public testing::Test {
 const char kHeader[] = "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n";
 
 TEST_F(Loader, FilesWithoutDataLinesGiveAnEmptyCatalogue) {
-  for (const std::string contents : {"", "1,AL,X,1,t,en,,1,0,d", "1,AL,X,1,t,en,,1,0,d\n",
-                                     "\n\n\r\n", "header\n\n\r\n"}) {
+  for (const std::string contents :
+       {"", "1,AL,X,1,t,en,,1,0,d", "1,AL,X,1,t,en,,1,0,d\n", "\n\n\r\n", "header\n\n\r\n"}) {
     EXPECT_TRUE(load(contents).empty()) << "contents [" << contents << "]";
   }
 }
@@ -48,7 +48,8 @@ TEST_F(Loader, EmptyFirstLineIsTheHeader) {
 }
 
 TEST_F(Loader, ReadsEveryColumnOfAFullLine) {
-  const Catalogue c = load(std::string(kHeader) + "7,AL,Basic Analysis,3,topic,en,Familiarity,2,0,\"Big O, notation\"\n");
+  const Catalogue c =
+      load(std::string(kHeader) + "7,AL,Basic Analysis,3,topic,en,Familiarity,2,0,\"Big O, notation\"\n");
   ASSERT_EQ(c.size(), 1u);
   const Fila r = c[0];
   EXPECT_EQ(r.ID_KU, 7);
@@ -168,9 +169,12 @@ TEST_F(Loader, ColumnsAreConvertedAsTheFormatSays) {
     std::string column;
     std::int32_t number;
   };
+  // A table laid out by hand.
+  // clang-format off
   const Case numbers[] = {{"12abc", 12},          {"-7", -7},          {"x", 0},
                           {"  +42", 42},          {"", 0},             {"99999999999", 2147483647},
                           {"-99999999999", -2147483647 - 1}, {std::string("4\0" "5", 3), 4}};
+  // clang-format on
   for (const Case& n : numbers) {
     Fila KA;
     GuardarCampo(KA, 1, n.column);
@@ -194,10 +198,10 @@ TEST_F(Loader, ColumnsAreConvertedAsTheFormatSays) {
 TEST_F(Loader, NulBytesEndTheTextsOfAFile) {
   const std::string nul(1, '\0');
   const Catalogue c = load(std::string(kHeader) + "1,A" + nul + "L,U,2,k,en,L,1,2,ab" + nul + "cd\n" +
-                           "2,AL,U\n" +                                // takes the cut texts before it
+                           "2,AL,U\n" +                                      // takes the cut texts before it
                            "3,AL,U,2,t,en,L,1,2,\"a\"\"b" + nul + "c\"\n" +  // doubled quotes, then a NUL
-                           "4,AL,U,2,t,en,L,1,2,xyz\n" + "5,AL,U\n" +  // no NUL: nothing is cut
-                           "6,AL,\"U\"x" + nul + "y,2,t\n");           // a malformed field
+                           "4,AL,U,2,t,en,L,1,2,xyz\n" + "5,AL,U\n" +        // no NUL: nothing is cut
+                           "6,AL,\"U\"x" + nul + "y,2,t\n");                 // a malformed field
   ASSERT_EQ(c.size(), 6u);
   EXPECT_EQ(c[0].STR_KA, "A");
   EXPECT_EQ(c[0].STR_DESCRIPTION, "ab");
@@ -232,6 +236,50 @@ TEST_F(Loader, RecordsTurnedDownAreReadButNotKept) {
   EXPECT_EQ(c[1].ID_KU, 3);
   EXPECT_EQ(c[1].COD_T, 'o');  // the short line still takes the dropped line's columns
   EXPECT_EQ(c[1].STR_DESCRIPTION, "Second");
+}
+
+// Writes down what the loader tells, one line of text per call.
+class Recorder : public LoadObserver {
+ public:
+  void quoteTrouble(std::size_t Linea, std::size_t Indice, bool open, std::string_view text) override {
+    said += std::to_string(Linea) + " column " + std::to_string(Indice) + (open ? " open [" : " malformed [") +
+            std::string(text) + "]\n";
+  }
+  void row(std::size_t Linea, std::size_t columns, const Fila& KA) override {
+    said += std::to_string(Linea) + ": " + std::to_string(columns) + " columns, " + std::string(KA.STR_KU) + " " +
+            KA.COD_T + " [" + std::string(KA.STR_DESCRIPTION) + "]\n";
+  }
+  std::string said;
+};
+
+TEST_F(Loader, AnObserverHearsOfEveryDataLineAndLoadingStaysTheSame) {
+  const std::string contents = std::string(kHeader) +
+                               "1,AL,U,1,k,en,,,,Text\r\n"
+                               "\n"
+                               "1,AL,U,2,t\n"                                   // short
+                               "1,AL,V,3,o,en,L,,,Out,11,12\n"                  // long: the fast cut looks further
+                               "1,AL,W,4,o,en,L,,,\"a\"b,\"\"\"c\"\"\",12\n"    // malformed, then a long line
+                               "1,AL,X,5,o,en,\"L,,,open\n"                     // open: the line is short
+                               "1,\"AL\",\"Y\",6,o,en,L,,,\"a \"\"b\"\"\"\r\n"  // quoted, well formed
+                               "1,AL,Z,7,o,en,L,,,";                            // no final line feed
+  const fs::path path = dir_ / "VorTem.csv";
+  std::ofstream(path, std::ios::binary) << contents;
+  Catalogue plain, observed;
+  Recorder recorder;
+  ASSERT_TRUE(CargarCatalogo(path.string(), plain));
+  ASSERT_TRUE(CargarCatalogo(path.string(), observed, Conservar(), &recorder));
+  EXPECT_EQ(recorder.said,
+            "2: 10 columns, U k [Text]\n"
+            "4: 5 columns, U t [Text]\n"
+            "5: 12 columns, V o [Out]\n"
+            "6 column 10 malformed [\"a\"b]\n"
+            "6: 12 columns, W o [\"a\"b]\n"
+            "7 column 7 open [L,,,open]\n"
+            "7: 7 columns, X o [\"a\"b]\n"
+            "8: 10 columns, Y o [a \"b\"]\n"
+            "9: 10 columns, Z o []\n");
+  ASSERT_EQ(observed.size(), plain.size());
+  for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(observed[i], plain[i]) << "row " << i;
 }
 
 TEST_F(Loader, UnreadableCatalogueIsAFailure) {

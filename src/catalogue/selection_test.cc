@@ -23,6 +23,8 @@ std::vector<int> ids(const Catalogue& rows) {
 }
 
 TEST(BuscarCopiar, ArgumentShapes) {
+  // A table laid out by hand.
+  // clang-format off
   const Catalogue catalogue = {
       row(1, "AL", "Basic Analysis"), row(2, "IM", "Database Systems"),
       row(3, "AL", "Graphs/Trees"),   row(4, "AL", "Basic Analysis"),
@@ -30,11 +32,14 @@ TEST(BuscarCopiar, ArgumentShapes) {
       row(7, "ALBasic", "ALBasic"),   row(8, "", ""),
       row(9, "AL", "Basic Analysis "), row(10, "al", "basic analysis"),
   };
-  const Catalogue before = catalogue;
+  // clang-format on
+  const Catalogue before = catalogue;  // NOLINT(performance-unnecessary-copy-initialization): a snapshot
   struct Case {
     std::string argument;
     std::vector<int> expected;
   };
+  // A table laid out by hand.
+  // clang-format off
   const Case cases[] = {
       {"AL/Basic Analysis", {1, 4}},  // apart in the file, kept in file order
       {"AL/Graphs/Trees", {3}},       // only the first slash splits
@@ -49,6 +54,7 @@ TEST(BuscarCopiar, ArgumentShapes) {
       {"AL/Basic Analysis ", {9}},
       {"XX/Nothing", {}},
   };
+  // clang-format on
   const IndiceTemas indice(catalogue);
   for (const Case& c : cases) {
     EXPECT_EQ(ids(BuscarCopiar(catalogue, c.argument)), c.expected) << c.argument;
@@ -75,11 +81,14 @@ TEST(BuscarCopiar, ReturnsWholeCopiesOfTheRows) {
 }
 
 TEST(FiltroTemas, KeepsExactlyTheRowsBuscarCopiarCanReturn) {
+  // A table laid out by hand.
+  // clang-format off
   const Catalogue catalogue = {row(1, "AL", "Basic Analysis"), row(9, "AL", "Basic Analysis"),
                                row(10, "AL", "Basic Analysi"), row(2, "AL", "Graphs/Trees"),
                                row(3, "AL", ""),               row(4, "", "Basic"),
                                row(5, "ALBasic", "ALBasic"),   row(6, "AL/Graphs", "Trees"),
                                row(7, "AL", "basic analysis"), row(8, "", "")};
+  // clang-format on
   const std::vector<std::vector<std::string>> argument_sets = {
       {"AL/Basic Analysis"}, {"AL/Graphs/Trees", "ALBasic"}, {"AL/", "/Basic"}, {"", "XX/None"}, {}};
   for (const auto& arguments : argument_sets) {

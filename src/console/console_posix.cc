@@ -39,13 +39,13 @@ extern "C" void onSignal(int signal_number) {
     sigemptyset(&tstp);
     sigaddset(&tstp, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
-    raise(SIGTSTP);  // stops here until SIGCONT
+    (void)raise(SIGTSTP);  // stops here until SIGCONT
     sigaction(SIGTSTP, &wait_action, nullptr);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &wait_settings);
   } else {
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_settings);
     restoreActions();
-    raise(signal_number);
+    (void)raise(signal_number);  // a handler has no one to tell
   }
   errno = saved_errno;
 }
@@ -136,5 +136,5 @@ void prepareStandardStreams() {
   }
   // The console is the run's report, not its product: a write to a pipe
   // nobody reads fails, and the run goes on to save the page.
-  signal(SIGPIPE, SIG_IGN);
+  (void)signal(SIGPIPE, SIG_IGN);  // cannot fail for a valid signal
 }

@@ -82,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"text_after_closing_quote", "1,\"a\"b,c", false},
                     LineCase{"carriage_return_after_closing_quote", "\"a\"\r,b", false},
                     LineCase{"carriage_return_ending_a_quoted_field", "x,\"a\"\r", false},
-                    LineCase{"left_open", "1,\"open, still", false},
-                    LineCase{"only_a_quote", "\"", false}),
+                    LineCase{"left_open", "1,\"open, still", false}, LineCase{"only_a_quote", "\"", false}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -34,16 +34,25 @@ struct LineSource {
   }
 };
 
-// Calls `field(Indice, csv)` for each field of the line [begin, end), which
-// holds no line feed, with Indice counted from 1; `csv` is reused.
+// Calls `field(Indice, csv, raw)` for each field of the line [begin, end),
+// which holds no line feed, with Indice counted from 1 and `raw` telling how
+// the automaton found the field; `csv` is reused.
 template <class OnField>
-void scanLine(const char* begin, const char* end, std::string& csv, OnField field) {
+void scanLineRaw(const char* begin, const char* end, std::string& csv, OnField field) {
   LineSource ist{begin, end};
   bool eol_CIN = false;
+  RawField raw;
   for (std::size_t Indice = 1; !eol_CIN && ist.readable(); ++Indice) {
-    eol_CIN = next(csv, ist);
-    field(Indice, csv);
+    eol_CIN = next(csv, ist, raw);
+    field(Indice, csv, raw);
   }
+}
+
+// The same, calling `field(Indice, csv)`.
+template <class OnField>
+void scanLine(const char* begin, const char* end, std::string& csv, OnField field) {
+  scanLineRaw(begin, end, csv,
+              [&](std::size_t Indice, const std::string& text, const RawField&) { field(Indice, text); });
 }
 
 }  // namespace csv_core

@@ -137,9 +137,8 @@ TEST_P(CsvVectors, FieldsMatchTheJson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, CsvVectors,
-                         testing::Values("comma_in_quotes", "empty", "empty_crlf",
-                                         "escaped_quotes", "json", "location_coordinates",
-                                         "newlines", "newlines_crlf", "quotes_and_newlines",
+                         testing::Values("comma_in_quotes", "empty", "empty_crlf", "escaped_quotes", "json",
+                                         "location_coordinates", "newlines", "newlines_crlf", "quotes_and_newlines",
                                          "simple", "simple_crlf", "utf8"));
 
 }  // namespace

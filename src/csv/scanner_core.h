@@ -88,9 +88,11 @@ inline void unquoteOpen(std::string& str) {
   str.swap(tmp);
 }
 
+// getNextCSV's reading of the next field; `raw` tells how the automaton
+// found it (malformed, or left open at the end of the input).
 template <class Source>
-bool next(std::string& csv, Source& in) {
-  const RawField raw = scan(csv, in);
+bool next(std::string& csv, Source& in, RawField& raw) {
+  raw = scan(csv, in);
   if (raw.well_formed && csv.empty()) return false;
   bool ended_record = false;
   if (!dropLast(csv, ',') && dropLast(csv, '\n')) {
@@ -104,6 +106,12 @@ bool next(std::string& csv, Source& in) {
       singleDQUOTE(csv);
   }
   return ended_record;
+}
+
+template <class Source>
+bool next(std::string& csv, Source& in) {
+  RawField raw;
+  return next(csv, in, raw);
 }
 
 }  // namespace csv_core

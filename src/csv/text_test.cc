@@ -9,8 +9,8 @@ namespace {
 using Case = std::pair<std::string, std::string>;
 
 TEST(Trim, StripsWhiteSpaceAtBothEnds) {
-  const Case cases[] = {{"  ab  ", "ab"}, {" ", ""}, {"a", "a"}, {"", ""},
-                        {"\t\r\n\v\fa b\n", "a b"}, {"\xA0x\xA0", "\xA0x\xA0"}};
+  const Case cases[] = {{"  ab  ", "ab"},          {" ", ""}, {"a", "a"}, {"", ""}, {"\t\r\n\v\fa b\n", "a b"},
+                        {"\xA0x\xA0", "\xA0x\xA0"}};
   for (const auto& [input, expected] : cases) {
     std::string str = input;
     trim(str);
@@ -19,8 +19,8 @@ TEST(Trim, StripsWhiteSpaceAtBothEnds) {
 }
 
 TEST(TrimCSV, TrimsThenUnquotesWrappedFields) {
-  const Case cases[] = {{"  \"x, y\"  ", "x, y"}, {"\"a\"\"b\"", "a\"b"}, {"\"abc", "\"abc"},
-                        {" \" ", ""}, {"   ", ""}, {" plain ", "plain"}};
+  const Case cases[] = {{"  \"x, y\"  ", "x, y"}, {"\"a\"\"b\"", "a\"b"}, {"\"abc", "\"abc"}, {" \" ", ""}, {"   ", ""},
+                        {" plain ", "plain"}};
   for (const auto& [input, expected] : cases) {
     std::string str = input;
     trimCSV(str);
@@ -38,13 +38,8 @@ TEST(Chop, RemovesOneMatchingFinalCharacter) {
 }
 
 TEST(SetQuotedCSV, QuotesOnlyWhatNeedsIt) {
-  const Case cases[] = {{"abc", "abc"},
-                        {"a b", "\"a b\""},
-                        {"a,b", "\"a,b\""},
-                        {"say \"hi\"", "\"say \"\"hi\"\"\""},
-                        {"", ""},
-                        {"a\nb", "\"a\nb\""},
-                        {"\"", "\"\"\"\""}};
+  const Case cases[] = {{"abc", "abc"}, {"a b", "\"a b\""},   {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""},
+                        {"", ""},       {"a\nb", "\"a\nb\""}, {"\"", "\"\"\"\""}};
   for (const auto& [value, expected] : cases) {
     std::string res = "stale";
     setQuotedCSV(res, value);

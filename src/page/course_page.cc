@@ -3,17 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "page/passes.h"
+
 namespace {
-
-bool isKnownKind(const Fila& row) { return row.COD_T == 'k' || row.COD_T == 't' || row.COD_T == 'o'; }
-
-bool hasTier1(const Fila& row) { return row.COD_T == 't' && row.NUM_TIER_1 != "0"; }
-
-bool hasTier2(const Fila& row) { return row.COD_T == 't' && row.NUM_TIER_2 != "0"; }
-
-bool isElective(const Fila& row) { return row.COD_T == 't' && row.NUM_TIER_1 == "0" && row.NUM_TIER_2 == "0"; }
-
-bool isOutcome(const Fila& row) { return row.COD_T == 'o'; }
 
 // Gathers a unit's HTML and hands it to the page in large pieces: a stream
 // insertion for every small piece costs more than the piece.
@@ -36,45 +28,37 @@ class Html {
   std::string text_;
 };
 
-void writeTopic(const Fila& row, Html& pagina) { pagina << "<li> " << row.STR_DESCRIPTION << "\n"; }
-
-void writeOutcome(const Fila& row, Html& pagina) {
-  pagina << "<li> [" << row.COD_LEVEL << "] " << row.STR_DESCRIPTION << "\n";
+// The hours in a heading are the group's first row's; the others' are not
+// compared with them.
+void writeHeading(Group group, const Fila& first, Html& pagina) {
+  switch (group) {
+    case Group::kTier1: pagina << "<p>Core-Tier1 topics [" << first.NUM_TIER_1 << " hours]:</p> \n\n<ul>"; break;
+    case Group::kTier2: pagina << "<p>Core-Tier2 topics [" << first.NUM_TIER_2 << " hours]:</p> \n\n<ul>"; break;
+    case Group::kElective: pagina << "<p>[Elective]</p>\nTopics:\n\n<ul>"; break;
+    case Group::kOutcomes: pagina << "<p>Learning Outcomes:</p>\n<ol>"; break;
+    default: break;
+  }
 }
 
-// Reads the unit's rows from the front, the way a pass consumes them. A row
-// of unknown kind would stop every pass from moving on: the unit is read as
-// if it were not there.
-class Rows {
- public:
-  explicit Rows(const Filas& rows) : rows_(rows) { skipUnknown(); }
-  bool empty() const { return next_ == rows_.size(); }
-  const Fila& front() const { return rows_[next_]; }
-  void pop() {
-    ++next_;
-    skipUnknown();
+void writeRow(Group group, const Fila& row, Html& pagina) {
+  switch (group) {
+    case Group::kText:
+      if (!row.STR_DESCRIPTION.empty()) pagina << row.STR_DESCRIPTION << "\n\n";
+      break;
+    case Group::kTier1:
+    case Group::kTier2:
+    case Group::kElective: pagina << "<li> " << row.STR_DESCRIPTION << "\n"; break;
+    case Group::kOutcomes: pagina << "<li> [" << row.COD_LEVEL << "] " << row.STR_DESCRIPTION << "\n"; break;
+    default: break;
   }
-  bool frontIs(bool (*test)(const Fila&)) const { return !empty() && test(front()); }
+}
 
-  // One group: its heading from the first row, an item for every row while
-  // the group's own test holds, then its end. Nothing when the first row
-  // fails the test.
-  template <class Heading, class Item>
-  void group(bool (*test)(const Fila&), Heading heading, Item item, const char* end, Html& pagina) {
-    if (!frontIs(test)) return;
-    heading(front());
-    for (; frontIs(test); pop()) item(front(), pagina);
-    pagina << end;
-  }
-
- private:
-  void skipUnknown() {
-    while (!empty() && !isKnownKind(front())) ++next_;
-  }
-
-  const Filas& rows_;
-  std::size_t next_ = 0;
-};
+void writeEnd(Group group, Html& pagina) {
+  if (group == Group::kOutcomes)
+    pagina << "</ol>\n";
+  else if (group != Group::kNone)
+    pagina << "</ul>";
+}
 
 bool selectsNothing(const Filas& ListaCurso) { return std::none_of(ListaCurso.begin(), ListaCurso.end(), isKnownKind); }
 
@@ -83,27 +67,17 @@ void writeUnit(const std::string& Tema, const std::string& heading, const Filas&
                std::ostream& consola) {
   Html pagina(salida);
   pagina << "<h2>" << heading << "</h2>\n\n";
-  Rows rows(ListaCurso);
-  while (!rows.empty()) {
-    consola << "\nEncontrado: \"" << Tema << "\""
-            << "\nCreando HTML...\n";
-    if (rows.front().COD_T == 'k') {
-      if (!rows.front().STR_DESCRIPTION.empty()) pagina << rows.front().STR_DESCRIPTION << "\n\n";
-      rows.pop();
-    }
-    rows.group(
-        hasTier1,
-        [&](const Fila& first) { pagina << "<p>Core-Tier1 topics [" << first.NUM_TIER_1 << " hours]:</p> \n\n<ul>"; },
-        writeTopic, "</ul>", pagina);
-    rows.group(
-        hasTier2,
-        [&](const Fila& first) { pagina << "<p>Core-Tier2 topics [" << first.NUM_TIER_2 << " hours]:</p> \n\n<ul>"; },
-        writeTopic, "</ul>", pagina);
-    rows.group(
-        isElective, [&](const Fila&) { pagina << "<p>[Elective]</p>\nTopics:\n\n<ul>"; }, writeTopic, "</ul>", pagina);
-    rows.group(
-        isOutcome, [&](const Fila&) { pagina << "<p>Learning Outcomes:</p>\n<ol>"; }, writeOutcome, "</ol>\n", pagina);
+  PassGrouper pasadas;
+  for (const Fila& row : ListaCurso) {
+    const Placement lugar = pasadas.place(row);
+    if (lugar.closes) writeEnd(lugar.closed, pagina);
+    if (lugar.new_pass)
+      consola << "\nEncontrado: \"" << Tema << "\""
+              << "\nCreando HTML...\n";
+    if (lugar.opens) writeHeading(lugar.group, row, pagina);
+    writeRow(lugar.group, row, pagina);
   }
+  writeEnd(pasadas.finish(), pagina);
   pagina.flush();
 }
 

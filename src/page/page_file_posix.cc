@@ -24,7 +24,7 @@ struct sigaction saved_actions[kSignalCount];
 extern "C" void removeTemporaryAndReraise(int signal_number) {
   unlink(pending_temporary);
   for (std::size_t i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &saved_actions[i], nullptr);
-  raise(signal_number);
+  (void)raise(signal_number);  // a handler has no one to tell
 }
 
 // Removes the temporary file on every way out of a save: an error, an

@@ -29,39 +29,34 @@ pe_bits() {
 # probe_32bit: decides once, for this script and those it starts, whether
 # 32-bit Windows programs can run here. Sets and exports VORTEM_32BIT (yes or
 # no) and, when no, VORTEM_32BIT_WHY. VORTEM_32BIT=no in the environment
-# forces the "cannot" answer, so that the skip path can be tested anywhere.
+# forces the "cannot" answer, so that the skip path can be tested anywhere;
+# VORTEM_32BIT=yes forces the runs (they fail where the machine cannot).
 probe_32bit() {
-  if [[ ${VORTEM_32BIT:-} == no ]]; then
-    export VORTEM_32BIT_WHY=${VORTEM_32BIT_WHY:-"VORTEM_32BIT=no says so"}
-    return
-  fi
-  [[ ${VORTEM_32BIT:-} == yes ]] && return
+  case ${VORTEM_32BIT:-} in
+    no)
+      export VORTEM_32BIT_WHY=${VORTEM_32BIT_WHY:-"VORTEM_32BIT=no says so"}
+      return ;;
+    yes) return ;;
+    "") ;;
+    *) echo "VORTEM_32BIT is yes, no or unset, not '$VORTEM_32BIT'" >&2; exit 2 ;;
+  esac
   export VORTEM_32BIT VORTEM_32BIT_WHY
   if [[ ! -e $wine32_loader ]]; then
     VORTEM_32BIT=no VORTEM_32BIT_WHY="Wine's 32-bit loader $wine32_loader is not installed"
     return
   fi
-  # Only an exec refused as ENOEXEC means the kernel cannot run 32-bit code;
-  # any other failure is a broken install, left for the runs to report.
-  local verdict
-  verdict=$(python3 - "$wine32_loader" <<'EOF'
-import errno, subprocess, sys
-try:
-    subprocess.run([sys.argv[1], "--version"], stdin=subprocess.DEVNULL,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-except OSError as e:
-    if e.errno == errno.ENOEXEC:
-        print("no")
-        sys.exit()
-except subprocess.TimeoutExpired:
-    pass
-print("yes")
-EOF
-  )
-  VORTEM_32BIT=$verdict
-  [[ $VORTEM_32BIT == no ]] &&
+  # Only an exec refused as ENOEXEC ("Exec format error") means the kernel
+  # cannot run 32-bit code; any other failure is a broken install, left for
+  # the runs to report. bash's own exec, since execvp would hand a refused
+  # binary to /bin/sh as a script.
+  local said status=0
+  said=$(timeout -k 5 60 bash -c 'exec "$0" --version' "$wine32_loader" 2>&1 </dev/null) || status=$?
+  if [[ $status == 126 && $said == *"Exec format error"* ]]; then
+    VORTEM_32BIT=no
     VORTEM_32BIT_WHY="this machine's kernel does not execute 32-bit programs ($wine32_loader: Exec format error)"
-  return 0
+  else
+    VORTEM_32BIT=yes
+  fi
 }
 
 # wine_for EXE: prints the loader that runs EXE here; fails, with the reason

@@ -2,7 +2,8 @@
 # Runs the Windows build under Wine beside the Linux build, on the same
 # catalogue, arguments and piped input, and checks that both say the same
 # (Windows ends console lines with CR LF), end with the same status, and that
-# the Windows page is the Linux page with CR LF line ends (text mode).
+# the Windows page is the Linux page with CR LF line ends (text mode); and
+# vortem-temas, found beside each program, likewise on the sample.
 # A 32-bit build on a machine that cannot run 32-bit programs is reported as
 # skipped, with the reason.
 # Then what Windows users met: a run stalled and ended half way through the
@@ -18,10 +19,14 @@ sample=$(realpath "$3")
 source "$(dirname "$0")/wine_loaders.sh"
 probe_32bit
 if ! wine=$(wine_for "$windows"); then
-  [[ $(pe_bits "$windows") == 32 && $VORTEM_32BIT == no ]] || exit 1
-  echo "SKIP every case of the 32-bit $(basename "$windows") under Wine: $VORTEM_32BIT_WHY"
-  echo "0 passed, 0 failed, 1 skipped"
-  exit 0
+  if [[ $(pe_bits "$windows") == 32 && $VORTEM_32BIT == no ]]; then
+    echo "SKIP every case of the 32-bit $(basename "$windows") under Wine: $VORTEM_32BIT_WHY"
+    echo "0 passed, 0 failed, 1 skipped"
+    exit 0
+  fi
+  echo "FAIL every case of $(basename "$windows"): no Wine loader runs it"
+  echo "0 passed, 1 failed, 0 skipped"
+  exit 1
 fi
 
 work=$(mktemp -d)
@@ -287,10 +292,12 @@ encoding_case "UTF-8 catalogue, after an argument dropped for its \"))\"" "$work
   "Buscando si existe el Tema \"AL/$diseno_1252\"" "<h2>AL/$diseno_utf8</h2>" "$diseno_utf8))" C "AL/$diseno_utf8"
 
 # In a batch file with input from NUL, which _isatty takes for a console,
-# the program must not wait for a key. Wine's Z: drive is the Unix root.
+# the program must not wait for a key. The program sits in the folder, so
+# that no path of ours (spaces, drive mapping) reaches cmd's command line.
 rm -rf "$work/nul" && mkdir -p "$work/nul" && cp "$sample" "$work/nul/VorTem.csv"
+cp "$windows" "$work/nul/vortem.exe"
 status=0
-(cd "$work/nul" && timeout 60 "$wine" cmd /c "Z:${windows//\//\\} Curso \"AL/Basic Analysis\" <NUL" \
+(cd "$work/nul" && timeout 60 "$wine" cmd /c "vortem.exe Curso \"AL/Basic Analysis\" <NUL" \
   >stdout 2>stderr) || status=$?
 if [[ $status == 0 ]] && grep -q "HTML guardado." "$work/nul/stdout"; then
   echo "PASS input from NUL in a batch file (status 0)"
@@ -300,5 +307,26 @@ else
   failures=$((failures + 1))
 fi
 
-echo "$passes passed, $failures failed"
+# vortem-temas, built beside each program: on the sample, the Linux list
+# with CR LF line ends, and the same status.
+check_temas() {
+  local name=$1
+  shift
+  rm -rf "$work/temas" && mkdir -p "$work/temas/linux" "$work/temas/windows"
+  cp "$sample" "$work/temas/linux/VorTem.csv" && cp "$sample" "$work/temas/windows/VorTem.csv"
+  run "$work/temas/linux" "" "$(dirname "$linux")/vortem-temas" "$@"
+  run "$work/temas/windows" "" "$wine" "$(dirname "$windows")/vortem-temas.exe" "$@"
+  if [[ $(cat "$work/temas/windows/status") == "$(cat "$work/temas/linux/status")" ]] &&
+    sed 's/$/\r/' "$work/temas/linux/stdout" | cmp -s - "$work/temas/windows/stdout"; then
+    echo "PASS $name (status $(cat "$work/temas/linux/status"))"
+    passes=$((passes + 1))
+  else
+    echo "FAIL $name: status windows $(cat "$work/temas/windows/status"), linux $(cat "$work/temas/linux/status")"
+    failures=$((failures + 1))
+  fi
+}
+check_temas "vortem-temas lists the sample"
+check_temas "vortem-temas searches and suggests" "AL/Basic Analisys" database
+
+echo "$passes passed, $failures failed, 0 skipped"
 ((failures == 0))

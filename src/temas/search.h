@@ -1,0 +1,45 @@
+// Finding the units a user means from words: those whose typed form holds
+// one of the words, and, for a word that no unit holds, the closest ones.
+#ifndef VORTEM_TEMAS_SEARCH_H_
+#define VORTEM_TEMAS_SEARCH_H_
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "temas/units.h"
+
+class Search {
+ public:
+  explicit Search(std::vector<std::string> words);
+
+  const std::vector<std::string>& words() const { return words_; }
+  // Whether a unit is listed: every one when there is no word, otherwise
+  // those whose typed form ("AL/Basic Analysis") holds one of the words,
+  // ASCII case ignored.
+  bool matches(std::string_view typed) const;
+  // Whether word `i` is held by the typed form, ASCII case ignored.
+  bool holds(std::string_view typed, std::size_t i) const;
+
+ private:
+  std::vector<std::string> words_;
+  std::vector<std::string> folded_;  // the words in ASCII lower case
+};
+
+// The Levenshtein distance of `a` and `b`, ASCII case ignored.
+std::size_t editDistance(std::string_view a, std::string_view b);
+
+// The units vortem can find whose typed forms are closest to `word`, at
+// most `max`, nearest first (catalogue order among equals); only those at a
+// distance of at most half the word's length, so that a word with nothing in
+// common gets none.
+std::vector<const Unit*> closest(std::string_view word, const Units& units, std::size_t max = 3);
+
+// Writes, for each word that no unit's typed form holds, that it found
+// nothing and the closest units instead. Returns whether every word found a
+// unit.
+bool printMissing(const Search& search, const Units& units, std::ostream& out);
+
+#endif  // VORTEM_TEMAS_SEARCH_H_

@@ -1,0 +1,80 @@
+#include "temas/search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DistanceCase {
+  const char* a;
+  const char* b;
+  std::size_t distance;
+};
+
+class EditDistance : public testing::TestWithParam<DistanceCase> {};
+
+TEST_P(EditDistance, CountsEditsIgnoringAsciiCase) {
+  EXPECT_EQ(editDistance(GetParam().a, GetParam().b), GetParam().distance);
+  EXPECT_EQ(editDistance(GetParam().b, GetParam().a), GetParam().distance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, EditDistance,
+                         testing::Values(DistanceCase{"", "", 0}, DistanceCase{"", "abc", 3},
+                                         DistanceCase{"AL/Basic Analysis", "al/basic analysis", 0},
+                                         DistanceCase{"AL/Basic Analisys", "AL/Basic Analysis", 2},
+                                         DistanceCase{"kitten", "sitting", 3}, DistanceCase{"flaw", "lawn", 2},
+                                         // Only ASCII letters fold: bytes above 127 are compared as they are.
+                                         DistanceCase{"\xC1rea", "\xE1rea", 1}));
+
+Units unitsOf(const std::vector<Fila>& rows) {
+  Units units([](std::string_view) { return true; });
+  std::size_t line = 2;
+  for (const Fila& row : rows) units.add(line++, row);
+  return units;
+}
+
+Fila row(std::string_view area, std::string_view name, char kind = 'k') {
+  Fila r;
+  r.STR_KA = area;
+  r.STR_KU = name;
+  r.COD_T = kind;
+  return r;
+}
+
+std::vector<std::string> typedOf(const std::vector<const Unit*>& units) {
+  std::vector<std::string> out;
+  out.reserve(units.size());
+  for (const Unit* unit : units) out.push_back(unit->typed);
+  return out;
+}
+
+TEST(Closest, NearestFirstAtMostThreeAndOnlyUnitsVortemFinds) {
+  // Distances to the word below: 2, 1, 3, 2; then two units vortem cannot
+  // find (rows of unknown kind only; a slash in the area), at 1 each.
+  const Units units =
+      unitsOf({row("AL", "Basic Analysis"), row("AL", "Basic Analysys"), row("AL", "Basic Analysis", 't'),
+               row("AX", "Basic Analysis"), row("AL", "Basic Analyses"), row("AL", "Basic Analisis", 'x'),
+               row("A/L", "Basic Analisys"), row("IM", "Database Systems")});
+  EXPECT_EQ(typedOf(closest("al/basic analisys", units)),
+            (std::vector<std::string>{"AL/Basic Analysys", "AL/Basic Analysis", "AL/Basic Analyses"}));
+  EXPECT_EQ(typedOf(closest("AL/Basic Analisys", units, 1)), std::vector<std::string>{"AL/Basic Analysys"});
+  // A word with nothing in common gets nothing, however close it may be.
+  EXPECT_TRUE(closest("zzz", units).empty());
+  EXPECT_TRUE(closest("", units).empty());
+}
+
+TEST(SearchWords, HoldAUnitsTypedFormIgnoringAsciiCase) {
+  const Search all({});
+  EXPECT_TRUE(all.matches("AL/Basic Analysis"));
+  const Search search({"basic", "IM/"});
+  EXPECT_TRUE(search.matches("AL/Basic Analysis"));
+  EXPECT_TRUE(search.matches("im/Database"));
+  EXPECT_FALSE(search.matches("IM Database"));
+  EXPECT_FALSE(search.matches("AL/Basi c"));
+  EXPECT_TRUE(search.holds("XIM/", 1));
+  EXPECT_FALSE(search.holds("XIM/", 0));
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// Runs the built vortem-temas as a user or a script would: in a folder with
+// a catalogue, and compares what it says and how it ends.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "program_runner.h"
+
+namespace {
+
+class Temas : public ProgramTest {
+ protected:
+  Outcome temas(const std::vector<std::string>& args, RunOptions options = {}) {
+    options.program = VORTEM_TEMAS_BINARY;
+    return run(args, options);
+  }
+  void useSample() { writeFile(work() / "VorTem.csv", readFile(VORTEM_SOURCE_DIR "/examples/VorTem.csv")); }
+};
+
+const std::string kSampleList =
+    "\"AL/Basic Analysis\" (lIneas 2-10): texto, tOpicos Core-Tier1 2, Core-Tier2 2, Elective 1, objetivos 3\n"
+    "\"AL/Algorithmic Strategies\" (lIneas 11-17): texto, tOpicos Core-Tier1 2, Core-Tier2 1, Elective 1, "
+    "objetivos 2\n"
+    "\"IM/Database Systems\" (lIneas 19-25): texto, tOpicos Core-Tier1 2, Core-Tier2 1, Elective 1, objetivos 2\n"
+    "\"IM/Relational Databases\" (lIneas 26-30): texto, tOpicos Core-Tier1 0, Core-Tier2 0, Elective 2, "
+    "objetivos 2\n"
+    "\"SE/Software Design\" (lIneas 31-37): texto, tOpicos Core-Tier1 1, Core-Tier2 2, Elective 1, objetivos 2\n"
+    "\"NC/Introduction\" (lIneas 38-42): texto, tOpicos Core-Tier1 2, Core-Tier2 0, Elective 0, objetivos 2\n"
+    "\n6 temas, 40 filas.\n";
+
+TEST_F(Temas, ListsTheSampleAndEndsWithStatusZero) {
+  useSample();
+  const Outcome o = temas({});
+  EXPECT_EQ(o.out, kSampleList);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.status, 0);
+  EXPECT_FALSE(o.signalled);
+}
+
+TEST_F(Temas, SearchesAndSuggestsOnTheSample) {
+  useSample();
+  Outcome o = temas({"software"});
+  EXPECT_EQ(o.out,
+            "\"SE/Software Design\" (lIneas 31-37): texto, tOpicos Core-Tier1 1, Core-Tier2 2, Elective 1, "
+            "objetivos 2\n\n1 de 6 temas, 7 de 40 filas.\n");
+  EXPECT_EQ(o.status, 0);
+
+  o = temas({"AL/Basic Analisys"});
+  EXPECT_EQ(o.out,
+            "\n0 de 6 temas, 0 de 40 filas.\n"
+            "\nNingUn tema contiene \"AL/Basic Analisys\". QuizA quiso decir:\n\"AL/Basic Analysis\"\n");
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.status, 1);
+}
+
+TEST_F(Temas, AWarningMakesStatusOne) {
+  writeFile(work() / "VorTem.csv", "h\r\n1,AL,U,1,k,en,,,,Text\r\n1,AL,U,2,t,en,,,0,Topic\r\n");
+  const Outcome o = temas({});
+  EXPECT_EQ(o.out,
+            "\"AL/U\" (lIneas 2-3): texto, tOpicos Core-Tier1 1, Core-Tier2 0, Elective 0, objetivos 0\n"
+            "\n1 tema, 2 filas.\n"
+            "\nAvisos: 1\n"
+            "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las escribe como horas\n");
+  EXPECT_EQ(o.status, 1);
+}
+
+TEST_F(Temas, ACatalogueThatCannotBeOpenedIsStatusTwo) {
+  Outcome o = temas({});
+  const std::string message = "Error de lectura de archivo\nNo se pudo leer el archivo VorTem.csv de esta carpeta.\n";
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, message);
+  EXPECT_EQ(o.status, 2);
+
+  fs::create_directory(work() / "VorTem.csv");  // opens, but cannot be read
+  o = temas({"AL"});
+  EXPECT_EQ(o.err, message);
+  EXPECT_EQ(o.status, 2);
+}
+
+TEST_F(Temas, EndsQuietlyWhenItsReaderGoes) {
+  useSample();
+  RunOptions gone;
+  gone.stdout_reader_gone = true;
+  const Outcome o = temas({}, gone);
+  // As `head` leaves it: ended by SIGPIPE at its first write, saying nothing.
+  EXPECT_TRUE(o.signalled);
+  EXPECT_EQ(o.status, 128 + SIGPIPE);
+  EXPECT_EQ(o.err, "");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VORTEM_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORTEM_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST_F(Temas, AMillionShortLinesGetAShortReportInLittleMemory) {
+  std::string catalogue = "h\n";
+  for (int i = 0; i < 1000000; ++i) catalogue += "1,AL,U\n";
+  writeFile(work() / "VorTem.csv", catalogue);
+  RunOptions limited;
+#ifndef VORTEM_ADDRESS_SANITIZER
+  // The report of a million warnings would not fit.
+  limited.memory_limit = 32ll << 20;
+#endif
+  const Outcome o = temas({}, limited);
+  EXPECT_FALSE(o.signalled);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.status, 1);
+  EXPECT_LT(o.out.size(), 2000u);
+  EXPECT_NE(o.out.find("\"AL/U\" (lIneas 2-1000001): no llega a la pAgina\n\n1 tema, 1000000 filas.\n"
+                       "\nAvisos: 2000001\n"
+                       "LInea 2: 3 columnas de 10; vortem deja vacIas las 4-10\n"),
+            std::string::npos)
+      << o.out;
+  EXPECT_NE(o.out.find("  ... y 999995 mAs como estos.\n"), std::string::npos);
+}
+
+}  // namespace
