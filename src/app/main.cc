@@ -1,9 +1,10 @@
 #include <iostream>
 
+#include "app/command_line.h"
 #include "app/run.h"
 #include "console/console.h"
 
 int main(int argc, char* argv[]) {
   prepareStandardStreams();
-  return Vortem(argc, argv, std::cout, systemConsole());
+  return Vortem(argc, argv, std::cout, systemConsole(), argumentsInUtf8(argc, argv));
 }

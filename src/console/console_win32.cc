@@ -26,7 +26,9 @@ class WindowsConsole : public Console {
   }
 
   void clearScreen() override {
-    if (_isatty(_fileno(stdout))) (void)system("cls");
+    // As for the key wait: NUL passes for a terminal with _isatty.
+    DWORD mode;
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) (void)system("cls");
   }
 };
 

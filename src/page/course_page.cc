@@ -60,11 +60,13 @@ void writeEnd(Group group, Html& pagina) {
     pagina << "</ul>";
 }
 
-}  // namespace
+bool selectsNothing(const Filas& ListaCurso) { return std::none_of(ListaCurso.begin(), ListaCurso.end(), isKnownKind); }
 
-void EscribirTema(const std::string& Tema, const Filas& ListaCurso, std::ostream& salida, std::ostream& consola) {
+// The console names the unit as typed; the page, as the catalogue writes it.
+void writeUnit(const std::string& Tema, const std::string& heading, const Filas& ListaCurso, std::ostream& salida,
+               std::ostream& consola) {
   Html pagina(salida);
-  pagina << "<h2>" << Tema << "</h2>\n\n";
+  pagina << "<h2>" << heading << "</h2>\n\n";
   PassGrouper pasadas;
   for (const Fila& row : ListaCurso) {
     const Placement lugar = pasadas.place(row);
@@ -79,8 +81,14 @@ void EscribirTema(const std::string& Tema, const Filas& ListaCurso, std::ostream
   pagina.flush();
 }
 
+}  // namespace
+
+void EscribirTema(const std::string& Tema, const Filas& ListaCurso, std::ostream& pagina, std::ostream& consola) {
+  writeUnit(Tema, Tema, ListaCurso, pagina, consola);
+}
+
 Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
-                       std::ostream& pagina, std::ostream& consola) {
+                       std::ostream& pagina, std::ostream& consola, const std::vector<std::string>& OtrasFormas) {
   const std::string& curso = ListaArgumentos.front();
   pagina << "<html>\n\n<head>\n<title>Course " << curso << "</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
          << "<meta name=\"AUTHOR\" CONTENT=\"Quillon Drax\">\n"
@@ -92,16 +100,23 @@ Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Ca
   for (std::size_t i = 1; i < ListaArgumentos.size(); ++i) {
     const std::string& Tema = ListaArgumentos[i];
     consola << "Buscando si existe el Tema \"" << Tema << "\"";
-    const Filas ListaCurso = indice.Buscar(Tema);
+    Filas ListaCurso = indice.Buscar(Tema);
+    const std::string* encabezado = &Tema;
+    // A catalogue written in another encoding than the command line holds
+    // the unit under the argument's other form.
+    if (selectsNothing(ListaCurso) && i < OtrasFormas.size() && !OtrasFormas[i].empty()) {
+      ListaCurso = indice.Buscar(OtrasFormas[i]);
+      encabezado = &OtrasFormas[i];
+    }
     // Rows of unknown kind are left out as if absent: a unit that has no
     // other rows was not found.
-    if (std::none_of(ListaCurso.begin(), ListaCurso.end(), isKnownKind)) {
+    if (selectsNothing(ListaCurso)) {
       consola << "... No encontrado\n";
       ++resumen.NoEncontrados;
       resumen.TemasNoEncontrados += Tema + "\n";
     } else {
       ++resumen.Encontrados;
-      EscribirTema(Tema, ListaCurso, pagina, consola);
+      writeUnit(Tema, *encabezado, ListaCurso, pagina, consola);
     }
   }
 

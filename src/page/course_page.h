@@ -17,9 +17,13 @@ struct Resumen {
 };
 
 // Writes the whole page for the course `ListaArgumentos[0]` and the unit
-// arguments after it, reporting each search on `consola`.
+// arguments after it, reporting each search on `consola`. A unit argument
+// that selects nothing as typed is looked up once more as `OtrasFormas[i]`
+// (the same argument in another encoding), where that list holds a non-empty
+// one for it; a unit found so is headed with that form, the catalogue's,
+// while the console shows the argument as typed.
 Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
-                       std::ostream& pagina, std::ostream& consola);
+                       std::ostream& pagina, std::ostream& consola, const std::vector<std::string>& OtrasFormas = {});
 
 // Writes the rows of one found unit (`ListaCurso`, in catalogue order) under
 // its heading, in passes of text, Core-Tier1, Core-Tier2, Elective and

@@ -6,6 +6,10 @@
 # vortem-temas, found beside each program, likewise on the sample.
 # A 32-bit build on a machine that cannot run 32-bit programs is reported as
 # skipped, with the reason.
+# Then what Windows users met: a run stalled and ended half way through the
+# page leaves no temporary file; output to NUL is not a console; a read-only
+# page and a folder named Vortem.htm are refused before the page is written;
+# units with accents are found in a catalogue in UTF-8 or in Windows-1252.
 #
 # usage: wine_test.sh LINUX_BINARY WINDOWS_EXE SAMPLE_CATALOGUE
 set -euo pipefail
@@ -26,7 +30,8 @@ if ! wine=$(wine_for "$windows"); then
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Wine's server may still be writing into the prefix: it is stopped first.
+trap '{ [[ -x ${wine%/*}/wineserver ]] && "${wine%/*}/wineserver" -k; } 2>/dev/null; rm -rf "$work"' EXIT
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 failures=0 passes=0
 
@@ -40,11 +45,22 @@ run() {
   echo "$status" >"$dir/status"
 }
 
+# Temporary pages left in DIR (Linux names them Vortem.htm.XXXXXX, Windows
+# Vortem.htm.<number>.tmp).
+temporaries() {
+  (cd "$1" && shopt -s nullglob && echo Vortem.htm.*)
+}
+
 # The sample with a last line that ends in a lone CR, then a Ctrl-Z and a
 # line after it: Windows' text mode ends the file at the Ctrl-Z.
 dos_catalogue="$work/dos.csv"
 { cat "$sample"; printf '9,AL,Basic Analysis,99,t,en,,1,0,last topic\r\x1a9,AL,Basic Analysis,100,t,en,,1,0,after\n'; } >"$dos_catalogue"
 catalogue=$sample
+
+# A case may set `prepare` to a function called as `prepare linux|windows DIR`
+# before the runs, and `linux_as` to a command the Linux build runs under.
+prepare=:
+linux_as=()
 
 check() {
   local name=$1 input=$2
@@ -53,7 +69,9 @@ check() {
   mkdir -p "$work/linux" "$work/windows"
   if [[ $name != "no catalogue" ]]; then cp "$catalogue" "$work/linux/VorTem.csv"; cp "$catalogue" "$work/windows/VorTem.csv"; fi
   printf 'earlier page' | tee "$work/linux/Vortem.htm" >"$work/windows/Vortem.htm"
-  run "$work/linux" "$input" "$linux" "$@"
+  $prepare linux "$work/linux"
+  $prepare windows "$work/windows"
+  run "$work/linux" "$input" "${linux_as[@]}" "$linux" "$@"
   run "$work/windows" "$input" "$wine" "$windows" "$@"
 
   local ok=1
@@ -61,13 +79,16 @@ check() {
     { echo "  status: windows $(cat "$work/windows/status"), linux $(cat "$work/linux/status")"; ok=0; }
   sed 's/\r$//' "$work/windows/stdout" | cmp -s - "$work/linux/stdout" ||
     { echo "  console texts differ"; ok=0; }
-  if [[ $(cat "$work/linux/Vortem.htm") == "earlier page" ]]; then
+  if [[ -d $work/linux/Vortem.htm ]]; then
+    [[ -d $work/windows/Vortem.htm ]] || { echo "  windows replaced the folder Vortem.htm"; ok=0; }
+  elif [[ $(cat "$work/linux/Vortem.htm") == "earlier page" ]]; then
     [[ $(cat "$work/windows/Vortem.htm") == "earlier page" ]] ||
       { echo "  windows replaced the earlier page"; ok=0; }
   else
     sed 's/$/\r/' "$work/linux/Vortem.htm" | cmp -s - "$work/windows/Vortem.htm" ||
       { echo "  pages differ (windows should be the linux page with CR LF)"; ok=0; }
   fi
+  [[ -z $(temporaries "$work/windows") ]] || { echo "  windows left $(temporaries "$work/windows")"; ok=0; }
   if ((ok)); then
     echo "PASS $name (status $(cat "$work/linux/status"))"
     passes=$((passes + 1))
@@ -86,6 +107,189 @@ check "no catalogue" "" "Curso" "AL/Basic Analysis"
 catalogue=$dos_catalogue
 check "a final lone CR and a Ctrl-Z" "" "Curso" "AL/Basic Analysis"
 catalogue=$sample
+
+# pass NAME / fail NAME REASON: counts and reports one case.
+pass() {
+  echo "PASS $1"
+  passes=$((passes + 1))
+}
+fail() {
+  echo "FAIL $1: $2"
+  failures=$((failures + 1))
+}
+
+# A page Windows marks read-only, and the nearest thing on Linux: a page its
+# user may not write (root may write any file, so root runs it as nobody).
+read_only() {
+  if [[ $1 == windows ]]; then
+    (cd "$2" && "$wine" cmd /c attrib +r Vortem.htm >/dev/null 2>&1)
+  else
+    chmod a-w "$2/Vortem.htm"
+  fi
+}
+folder() {
+  rm "$2/Vortem.htm" && mkdir "$2/Vortem.htm"
+}
+prepare=folder
+check "a folder named Vortem.htm" "" "Curso" "AL/Basic Analysis"
+prepare=read_only
+if [[ $(id -u) != 0 ]]; then
+  check "attrib +r on the page" "" "Curso" "AL/Basic Analysis"
+elif command -v setpriv >/dev/null; then
+  chmod 711 "$work"
+  linux_as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  check "attrib +r on the page" "" "Curso" "AL/Basic Analysis"
+  linux_as=()
+else
+  echo "SKIP attrib +r on the page: running as root, and setpriv is missing to run the Linux build as another user"
+fi
+prepare=:
+
+# stall DIR HOW COMMAND...: runs COMMAND in DIR with its console on a FIFO
+# that a reader holds open and never reads, so that it stalls half way
+# through the page; then ends it: HOW is "ctrl-c" (SIGINT, which Wine makes a
+# console Ctrl-C) or "taskkill" (Windows' forced end). Wine finishes ending a
+# process only when its blocked write returns, so the reader then leaves.
+# Writes DIR/status and DIR/stalled (the temporary files seen stalled).
+stall() {
+  local dir=$1 how=$2
+  shift 2
+  (
+    cd "$dir"
+    mkfifo console
+    exec 3<>console
+    # A background job of a script ignores SIGINT; one of its own does not.
+    set -m
+    "$@" </dev/null >console 2>stderr 3<&- &
+    local pid=$! size=none now i
+    for ((i = 0; i < 300; i++)); do
+      sleep 0.2
+      now=$(for f in $(temporaries .); do stat -c %s "$f"; done)
+      [[ -n $now && $now == "$size" ]] && break
+      size=${now:-none}
+    done
+    echo "$now" >stalled
+    if [[ $how == ctrl-c ]]; then
+      kill -INT "$pid" || true
+    else
+      "$wine" taskkill /f /im "$(basename "$windows")" >/dev/null 2>&1 || true
+    fi
+    set +m  # no job report on its end
+    timeout 20 tail --pid="$pid" -f /dev/null || exec 3<&-
+    timeout 60 tail --pid="$pid" -f /dev/null || kill -KILL "$pid"
+    local status=0
+    wait "$pid" || status=$?
+    echo "$status" >status
+  )
+}
+
+# Enough units that the console fills the FIFO while the page is being
+# written, each with a long text.
+stall_units=()
+for ((i = 0; i < 2000; i++)); do stall_units+=("A/U"); done
+make_stall_folder() {
+  rm -rf "$1" && mkdir -p "$1"
+  { echo "h"; printf '1,A,U,1,k,en,,,,%s\n' "$(printf 'x%.0s' {1..3000})"; } >"$1/VorTem.csv"
+  printf 'earlier page' >"$1/Vortem.htm"
+}
+# after_stall DIR: why the run in DIR did not end as it should, or nothing.
+after_stall() {
+  [[ -n $(cat "$1/stalled") ]] || { echo "it never stalled with a temporary page"; return; }
+  [[ -z $(temporaries "$1") ]] || { echo "it left $(temporaries "$1")"; return; }
+  [[ $(cat "$1/Vortem.htm") == "earlier page" ]] || echo "the earlier page was replaced"
+}
+make_stall_folder "$work/stall-linux"
+make_stall_folder "$work/stall-windows"
+stall "$work/stall-linux" ctrl-c "$linux" C "${stall_units[@]}"
+stall "$work/stall-windows" ctrl-c "$wine" "$windows" C "${stall_units[@]}"
+why=$(after_stall "$work/stall-linux")
+[[ -n $why || $(cat "$work/stall-linux/status") == 130 ]] || why="status $(cat "$work/stall-linux/status"), not 130"
+why_windows=$(after_stall "$work/stall-windows")
+# Wine reports the end by Ctrl-C as status 0, Windows as 0xC000013A: only
+# what it leaves behind is compared.
+if [[ -z $why && -z $why_windows ]]; then
+  pass "stalled on a FIFO, then Ctrl-C: no temporary page, the earlier one kept (linux status 130, windows $(cat "$work/stall-windows/status"))"
+else
+  fail "stalled on a FIFO, then Ctrl-C" "linux: ${why:-as it should}; windows: ${why_windows:-as it should}"
+fi
+# A forced end runs nothing of the program's; Linux has no such end that a
+# program can clean up after (SIGKILL), so Windows is checked alone.
+make_stall_folder "$work/stall-windows"
+stall "$work/stall-windows" taskkill "$wine" "$windows" C "${stall_units[@]}"
+why_windows=$(after_stall "$work/stall-windows")
+if [[ -z $why_windows ]]; then
+  pass "stalled on a FIFO, then taskkill /f: no temporary page, the earlier one kept (windows only)"
+else
+  fail "stalled on a FIFO, then taskkill /f" "$why_windows"
+fi
+
+# Output to NUL, which _isatty takes for a console too: nothing to clear, so
+# no "cls" may start. Wine's process trace shows each program started; it
+# must show vortem.exe itself, or it proves nothing.
+mkdir -p "$work/nul-linux" "$work/nul-windows"
+cp "$sample" "$work/nul-linux/VorTem.csv" && cp "$sample" "$work/nul-windows/VorTem.csv"
+linux_status=0 status=0
+(cd "$work/nul-linux" && timeout 60 "$linux" Curso "AL/Basic Analysis" </dev/null >/dev/null) || linux_status=$?
+# A batch file, since Wine would hand cmd /c the quotes escaped.
+printf 'Z:%s Curso "AL/Basic Analysis" <NUL >NUL\r\n' "${windows//\//\\}" >"$work/nul-windows/run.bat"
+(cd "$work/nul-windows" && WINEDEBUG=+process timeout 60 "$wine" cmd /c run.bat >stdout 2>trace) || status=$?
+if ! grep -qi "cmdline.*vortem.exe" "$work/nul-windows/trace"; then
+  fail "output to NUL" "Wine's trace does not show the program start"
+elif grep -qi "cmdline.*cls" "$work/nul-windows/trace"; then
+  fail "output to NUL" "cls was run: $(grep -i -m1 "cmdline.*cls" "$work/nul-windows/trace")"
+elif [[ $status != "$linux_status" ]]; then
+  fail "output to NUL" "status windows $status, linux $linux_status"
+elif ! sed 's/$/\r/' "$work/nul-linux/Vortem.htm" | cmp -s - "$work/nul-windows/Vortem.htm"; then
+  fail "output to NUL" "pages differ (windows should be the linux page with CR LF)"
+else
+  pass "output to NUL: no cls, the page saved (status $status)"
+fi
+
+# Units with accents. Windows hands the arguments over in its ANSI code page
+# (1252 here: "?" for a character it lacks) and keeps them whole in the wide
+# command line; Wine reads the ones it is given as UTF-8 under a UTF-8 locale.
+# Each row: the catalogue, the search line the console shows (the argument
+# as typed: in the code page), the page's unit heading (the catalogue's form)
+# or none, then the arguments. The page must be the one the Linux build
+# writes for the same arguments, which Linux gets in UTF-8.
+printf -v diseno_utf8 'Dise\xc3\xb1o'
+printf -v diseno_1252 'Dise\xf1o'
+printf -v zhongwen '\xe4\xb8\xad\xe6\x96\x87'  # not in Windows-1252
+printf 'h\n1,AL,%s,1,k,es,,,,utf8 diseno\n2,AL,Basic,1,k,es,,,,basic\n3,AL,%s,1,k,zh,,,,utf8 zhongwen\n' \
+  "$diseno_utf8" "$zhongwen" >"$work/utf8.csv"
+printf 'h\n1,AL,%s,1,k,es,,,,1252 diseno\n2,AL,Basic,1,k,es,,,,basic\n' "$diseno_1252" >"$work/1252.csv"
+encoding_case() {
+  local name=$1 csv=$2 search=$3 heading=$4
+  shift 4
+  rm -rf "$work/linux" "$work/windows" && mkdir -p "$work/linux" "$work/windows"
+  cp "$csv" "$work/linux/VorTem.csv" && cp "$csv" "$work/windows/VorTem.csv"
+  run "$work/linux" "" "$linux" "$@"
+  LC_ALL=C.UTF-8 run "$work/windows" "" "$wine" "$windows" "$@"
+  local why="" said shown
+  [[ $(cat "$work/windows/status") == 0 && $(cat "$work/linux/status") == 0 ]] ||
+    why+=" status windows $(cat "$work/windows/status"), linux $(cat "$work/linux/status");"
+  said=$(tr -d '\r' <"$work/windows/stdout" | LC_ALL=C grep -ao 'Buscando.*' || true)
+  [[ $said == "$search" ]] || why+=" console [$said], not [$search];"
+  shown=$(tr -d '\r' <"$work/windows/Vortem.htm" | LC_ALL=C grep -a '^<h2>' || true)
+  [[ $shown == "$heading" ]] || why+=" heading [$shown], not [$heading];"
+  sed 's/$/\r/' "$work/linux/Vortem.htm" | cmp -s - "$work/windows/Vortem.htm" || why+=" not the linux page;"
+  if [[ -z $why ]]; then pass "encodings: $name"; else fail "encodings: $name" "$why"; fi
+}
+encoding_case "UTF-8 catalogue, a name in the code page" "$work/utf8.csv" \
+  "Buscando si existe el Tema \"AL/$diseno_1252\"" "<h2>AL/$diseno_utf8</h2>" C "AL/$diseno_utf8"
+encoding_case "Windows-1252 catalogue, a name in the code page" "$work/1252.csv" \
+  "Buscando si existe el Tema \"AL/$diseno_1252\"" "<h2>AL/$diseno_1252</h2>" C "AL/$diseno_utf8"
+encoding_case "UTF-8 catalogue, a name the code page lacks" "$work/utf8.csv" \
+  "Buscando si existe el Tema \"AL/??\"" "<h2>AL/$zhongwen</h2>" C "AL/$zhongwen"
+encoding_case "Windows-1252 catalogue, a name the code page lacks" "$work/1252.csv" \
+  "Buscando si existe el Tema \"AL/??\"... No encontrado" "" C "AL/$zhongwen"
+encoding_case "UTF-8 catalogue, an ASCII name" "$work/utf8.csv" \
+  "Buscando si existe el Tema \"AL/Basic\"" "<h2>AL/Basic</h2>" C "AL/Basic"
+encoding_case "Windows-1252 catalogue, an ASCII name" "$work/1252.csv" \
+  "Buscando si existe el Tema \"AL/Basic\"" "<h2>AL/Basic</h2>" C "AL/Basic"
+# The wide arguments stay lined up with argv past the one the filter drops.
+encoding_case "UTF-8 catalogue, after an argument dropped for its \"))\"" "$work/utf8.csv" \
+  "Buscando si existe el Tema \"AL/$diseno_1252\"" "<h2>AL/$diseno_utf8</h2>" "$diseno_utf8))" C "AL/$diseno_utf8"
 
 # In a batch file with input from NUL, which _isatty takes for a console,
 # the program must not wait for a key. The program sits in the folder, so

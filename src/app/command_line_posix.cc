@@ -1,0 +1,4 @@
+#include "app/command_line.h"
+
+// The bytes in argv are the arguments themselves: there is nothing more.
+std::vector<std::string> argumentsInUtf8(int, const char* const[]) { return {}; }

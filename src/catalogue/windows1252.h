@@ -1,0 +1,28 @@
+// Windows-1252, the code page the catalogue was first written in on Windows,
+// and UTF-8, in which spreadsheets now save it and Linux passes arguments:
+// the same unit name in either.
+#ifndef VORTEM_CATALOGUE_WINDOWS1252_H_
+#define VORTEM_CATALOGUE_WINDOWS1252_H_
+
+#include <string>
+#include <string_view>
+
+// Writes `text`, read as Windows-1252, into `utf8` as UTF-8 and returns true.
+// Returns false, with `utf8` unspecified, when `text` holds one of the five
+// bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D):
+// such text is not Windows-1252.
+bool windows1252ToUtf8(std::string_view text, std::string& utf8);
+
+// Writes `text`, well-formed UTF-8, into `windows1252` and returns true.
+// Returns false, with `windows1252` unspecified, when `text` is not
+// well-formed UTF-8 (a stray or missing continuation byte, an overlong form,
+// a surrogate, past U+10FFFF) or holds a character that Windows-1252 lacks.
+bool utf8ToWindows1252(std::string_view text, std::string& windows1252);
+
+// The other way `text` may be written when it holds bytes past ASCII:
+// well-formed UTF-8 in Windows-1252, anything else (read as Windows-1252) in
+// UTF-8. Returns false, with `other` empty, when `text` is ASCII or has no
+// other form.
+bool otherEncoding(std::string_view text, std::string& other);
+
+#endif  // VORTEM_CATALOGUE_WINDOWS1252_H_
