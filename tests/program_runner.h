@@ -28,7 +28,11 @@ struct RunOptions {
   long long memory_limit = -1;       // RLIMIT_AS in bytes
   bool stdout_reader_gone = false;   // standard output: a pipe whose reader has left
   bool standard_streams_closed = false;  // run with descriptors 0, 1 and 2 closed
+  bool no_unnamed_files = false;  // O_TMPFILE refused, as on a file system without it
 };
+
+// Whether no_unnamed_files can be had on this machine (a seccomp filter).
+bool canRefuseUnnamedFiles();
 
 // Options for a run that only gives it `text` on standard input.
 inline RunOptions withInput(std::string text) {
