@@ -3,6 +3,7 @@
 // is told to go on, the terminal's settings afterwards are those it had
 // before, and no run hangs.
 #include <poll.h>
+#include <stdlib.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -23,18 +24,6 @@
 #include "program_runner.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-const bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-const bool kAddressSanitizer = true;
-#else
-const bool kAddressSanitizer = false;
-#endif
-#else
-const bool kAddressSanitizer = false;
-#endif
 
 using Clock = std::chrono::steady_clock;
 
@@ -66,8 +55,10 @@ class AtTerminal : public ProgramTest {
     ProgramTest::TearDown();
   }
 
-  // Starts the program in a session of its own at the terminal.
-  pid_t startAtTerminal(const std::vector<std::string>& args) {
+  // Starts the program in a session of its own at the terminal. `flooded`:
+  // it is to be sent SIGCONT without pause, which keeps LeakSanitizer's
+  // check at exit (threads stopped through ptrace) from ever completing.
+  pid_t startAtTerminal(const std::vector<std::string>& args, bool flooded = false) {
     shown_.clear();
     std::vector<char*> argv = {const_cast<char*>(VORTEM_BINARY)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -83,6 +74,10 @@ class AtTerminal : public ProgramTest {
       const rlimit no_core{0, 0};  // the crash signals would leave core files
       setrlimit(RLIMIT_CORE, &no_core);
       signal(SIGPIPE, SIG_DFL);
+      if (flooded && kAddressSanitizer) {
+        const char* options = getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(), 1);
+      }
       alarm(60);  // survives exec: a hung program is killed
       execv(argv[0], argv.data());
       _exit(127);
@@ -146,7 +141,7 @@ class AtTerminal : public ProgramTest {
 struct EndingCase {
   const char* name;
   int signal_number;
-  bool sanitizer_catches;  // the address sanitizer reports it and exits instead
+  bool crash;  // the address sanitizer reports it and exits instead
 };
 
 void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
@@ -164,7 +159,7 @@ TEST_P(SignalAtKeyWait, EndsAsTheSignalWouldWithTheSettingsBack) {
   if (!ended) kill(pid, SIGKILL);
   const int status = reap(pid);
   ASSERT_TRUE(ended) << "still running after the signal";
-  if (kAddressSanitizer && c.sanitizer_catches) {
+  if (kAddressSanitizer && c.crash) {
     EXPECT_NE(status, 0);
   } else {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal_number) << "status " << status;
@@ -191,10 +186,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AtTerminal, GoOnSignalsNeverKeepTheWaitsSettingsNorHangARun) {
   for (int round = 0; round < 30; ++round) {
     SCOPED_TRACE("run " + std::to_string(round));
-    const pid_t pid = startAtTerminal({"C", "AL/U"});
+    const pid_t pid = startAtTerminal({"C", "AL/U"}, true);
     std::atomic<bool> running{true};
+    // Some tens of thousands a second: a tighter loop would only starve
+    // the program, whose every handler call takes longer than a kill.
     std::thread flood([&] {
-      while (running) kill(pid, SIGCONT);
+      while (running) {
+        kill(pid, SIGCONT);
+        std::this_thread::sleep_for(std::chrono::microseconds(10));
+      }
     });
     bool answered = waitForText("Pulse una tecla para empezar...") && waitForKeyWait();
     if (answered) {
@@ -205,9 +205,12 @@ TEST_F(AtTerminal, GoOnSignalsNeverKeepTheWaitsSettingsNorHangARun) {
     const bool ended = endsInTime(pid);
     running = false;
     flood.join();
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const std::string state = readFile(proc + "/stat").substr(0, 40) + "... in " + readFile(proc + "/wchan");
     if (!ended) kill(pid, SIGKILL);
     const int status = reap(pid);
-    ASSERT_TRUE(answered && ended) << "hung; shown: " << shown_;
+    ASSERT_TRUE(answered && ended) << (answered ? "" : "unanswered ") << "hung (" << state << ", settings " << settingsOf(terminal_) << " against "
+                                   << before_ << "); shown: " << shown_;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     ASSERT_EQ(settingsOf(terminal_), before_);
   }

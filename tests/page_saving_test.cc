@@ -487,6 +487,8 @@ TEST_P(SignalAtAnyMoment, LeavesOneWholePageAndNothingElse) {
   const MomentCase& c = GetParam();
   RunOptions options;
   options.no_unnamed_files = !c.unnamed_files;
+  if (kAddressSanitizer && c.signal_number == SIGSEGV)
+    GTEST_SKIP() << "the address sanitizer takes SIGSEGV over and reports it itself, at length";
   if (options.no_unnamed_files && !canRefuseUnnamedFiles())
     GTEST_SKIP() << "cannot make O_TMPFILE fail here (seccomp)";
   std::string catalogue = "h\n";

@@ -34,6 +34,21 @@ struct RunOptions {
 // Whether no_unnamed_files can be had on this machine (a seccomp filter).
 bool canRefuseUnnamedFiles();
 
+// Whether the program, built as the tests are, runs under the address
+// sanitizer, which reports a crash signal (SEGV, BUS, FPE) itself and exits
+// with status 1 instead of ending by the signal.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Options for a run that only gives it `text` on standard input.
 inline RunOptions withInput(std::string text) {
   RunOptions options;

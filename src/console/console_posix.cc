@@ -105,7 +105,9 @@ void waitOnTerminal() {
   std::optional<SignalHold> hold;
   FatalSignalGuard restore_on_death(restoreSettings);
   JobControl job_control;
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &wait_settings);
+  // Waiting for the output to drain, the call can be interrupted (SIGCONT).
+  while (tcsetattr(STDIN_FILENO, TCSAFLUSH, &wait_settings) != 0 && errno == EINTR) {
+  }
   wait_taken = 1;
   char key;
   readRetrying(&key, 1);
