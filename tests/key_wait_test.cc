@@ -3,9 +3,9 @@
 // is told to go on, the terminal's settings afterwards are those it had
 // before, and no run hangs.
 #include <poll.h>
-#include <stdlib.h>
 #include <pty.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -167,18 +167,17 @@ TEST_P(SignalAtKeyWait, EndsAsTheSignalWouldWithTheSettingsBack) {
   EXPECT_EQ(settingsOf(terminal_), before_);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Signals, SignalAtKeyWait,
-    testing::Values(EndingCase{"usr1", SIGUSR1, false}, EndingCase{"usr2", SIGUSR2, false},
-                    EndingCase{"alrm", SIGALRM, false}, EndingCase{"vtalrm", SIGVTALRM, false},
-                    EndingCase{"prof", SIGPROF, false}, EndingCase{"xcpu", SIGXCPU, false},
-                    EndingCase{"poll", SIGPOLL, false}, EndingCase{"rtmin", SIGRTMIN, false},
-                    EndingCase{"int", SIGINT, false}, EndingCase{"term", SIGTERM, false},
-                    EndingCase{"hup", SIGHUP, false}, EndingCase{"quit", SIGQUIT, false},
-                    EndingCase{"segv", SIGSEGV, true}, EndingCase{"bus", SIGBUS, true},
-                    EndingCase{"fpe", SIGFPE, true}, EndingCase{"ill", SIGILL, false},
-                    EndingCase{"abrt", SIGABRT, false}),
-    [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Signals, SignalAtKeyWait,
+                         testing::Values(EndingCase{"usr1", SIGUSR1, false}, EndingCase{"usr2", SIGUSR2, false},
+                                         EndingCase{"alrm", SIGALRM, false}, EndingCase{"vtalrm", SIGVTALRM, false},
+                                         EndingCase{"prof", SIGPROF, false}, EndingCase{"xcpu", SIGXCPU, false},
+                                         EndingCase{"poll", SIGPOLL, false}, EndingCase{"rtmin", SIGRTMIN, false},
+                                         EndingCase{"int", SIGINT, false}, EndingCase{"term", SIGTERM, false},
+                                         EndingCase{"hup", SIGHUP, false}, EndingCase{"quit", SIGQUIT, false},
+                                         EndingCase{"segv", SIGSEGV, true}, EndingCase{"bus", SIGBUS, true},
+                                         EndingCase{"fpe", SIGFPE, true}, EndingCase{"ill", SIGILL, false},
+                                         EndingCase{"abrt", SIGABRT, false}),
+                         [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
 // SIGCONT without pause, as a shell's fg sends it, while both waits run: the
 // settings must come back at the end of each wait, and a key that sends
@@ -209,8 +208,8 @@ TEST_F(AtTerminal, GoOnSignalsNeverKeepTheWaitsSettingsNorHangARun) {
     const std::string state = readFile(proc + "/stat").substr(0, 40) + "... in " + readFile(proc + "/wchan");
     if (!ended) kill(pid, SIGKILL);
     const int status = reap(pid);
-    ASSERT_TRUE(answered && ended) << (answered ? "" : "unanswered ") << "hung (" << state << ", settings " << settingsOf(terminal_) << " against "
-                                   << before_ << "); shown: " << shown_;
+    ASSERT_TRUE(answered && ended) << (answered ? "" : "unanswered ") << "hung (" << state << ", settings "
+                                   << settingsOf(terminal_) << " against " << before_ << "); shown: " << shown_;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     ASSERT_EQ(settingsOf(terminal_), before_);
   }

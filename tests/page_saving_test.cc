@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -62,7 +62,8 @@ bool savingNow(pid_t pid, const fs::path& folder) {
   for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
     const fs::path target = fs::read_symlink(fd.path(), error);
     const std::string name = target.filename().string();
-    if (target.parent_path() == fs::weakly_canonical(folder) && (name[0] == '#' || name.rfind("Vortem.htm.", 0) == 0)) return true;
+    if (target.parent_path() == fs::weakly_canonical(folder) && (name[0] == '#' || name.rfind("Vortem.htm.", 0) == 0))
+      return true;
   }
   return false;
 }
@@ -114,204 +115,203 @@ TEST_P(PageSaving, SavesAsWritingInPlaceWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, PageSaving,
-    testing::Values(
-        SavingCase{"new_page", User::kSelf, [](const fs::path&, const fs::path&, struct stat&) {}, true,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     const mode_t mask = umask(0);
-                     umask(mask);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0666 & ~mask);
-                   }},
-        SavingCase{"replaced_whole_with_its_permission_bits", User::kSelf,
-                   [](const fs::path& w, const fs::path&, struct stat& st) {
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     chmod((w / "Vortem.htm").c_str(), 0604);
-                     st = statOf(w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat& st) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0604u);
-                     EXPECT_NE(statOf(w / "Vortem.htm").st_ino, st.st_ino);  // a new file took its place
-                   }},
-        SavingCase{"link_to_a_page_elsewhere_stays_a_link", User::kSelf,
-                   [](const fs::path& w, const fs::path& e, struct stat&) {
-                     writeFile(e / "real.htm", kEarlier);
-                     fs::create_symlink("../elsewhere/real.htm", w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path& e, const struct stat&) {
-                     EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
-                     EXPECT_EQ(readFile(e / "real.htm"), kPage);
-                   }},
-        SavingCase{"dangling_link_gets_its_file", User::kSelf,
-                   [](const fs::path& w, const fs::path& e, struct stat&) {
-                     fs::create_symlink(e / "new.htm", w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path& e, const struct stat&) {
-                     EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
-                     EXPECT_EQ(readFile(e / "new.htm"), kPage);
-                   }},
-        SavingCase{"second_hard_link_sees_the_new_page", User::kSelf,
-                   [](const fs::path& w, const fs::path& e, struct stat& st) {
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     fs::create_hard_link(w / "Vortem.htm", e / "copy.htm");
-                     st = statOf(w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path& e, const struct stat& st) {
-                     EXPECT_EQ(readFile(e / "copy.htm"), kPage);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
-                   }},
-        SavingCase{"link_to_dev_null_is_written_into", User::kSelf,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     fs::create_symlink("/dev/null", w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/null");
-                     EXPECT_TRUE(fs::is_character_file("/dev/null"));
-                   }},
-        SavingCase{"link_to_dev_full_fails_and_stays", User::kSelf,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     fs::create_symlink("/dev/full", w / "Vortem.htm");
-                   },
-                   false,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/full");
-                   }},
-        SavingCase{"link_planted_at_a_temporary_name_is_not_followed", User::kSelf,
-                   [](const fs::path& w, const fs::path& e, struct stat&) {
-                     writeFile(e / "victim", kEarlier);
-                     fs::create_symlink(e / "victim", w / "Vortem.htm.tmp");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path& e, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     EXPECT_EQ(readFile(e / "victim"), kEarlier);
-                     EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm.tmp"));
-                   }},
-        SavingCase{"another_users_file_at_a_temporary_name_blocks_nothing", User::kNobody,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     own(w, kNobody);
-                     writeFile(w / "Vortem.htm.tmp", kEarlier);
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     EXPECT_EQ(readFile(w / "Vortem.htm.tmp"), kEarlier);
-                   }},
-        SavingCase{"read_only_page_is_left_alone", User::kNobody,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     own(w, kNobody);
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     own(w / "Vortem.htm", kNobody);
-                     chmod((w / "Vortem.htm").c_str(), 0444);
-                   },
-                   false,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kEarlier);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0444u);
-                   }},
-        SavingCase{"page_in_a_folder_the_user_cannot_write", User::kNobody,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     own(w / "Vortem.htm", kNobody);
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                   }},
-        SavingCase{"another_users_page_keeps_its_owner", User::kNobody,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     own(w, kNobody);
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     chmod((w / "Vortem.htm").c_str(), 0666);
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_uid, 0u);
-                   }},
-        SavingCase{"no_page_and_a_folder_the_user_cannot_write", User::kNobody,
-                   [](const fs::path&, const fs::path&, struct stat&) {}, false,
-                   [](const fs::path& w, const fs::path&, const struct stat&) {
-                     EXPECT_FALSE(fs::exists(w / "Vortem.htm"));
-                   }},
-        SavingCase{"group_of_the_page_is_kept", User::kRoot,
-                   [](const fs::path& w, const fs::path&, struct stat& st) {
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     own(w / "Vortem.htm", 0, kUsers);
-                     chmod((w / "Vortem.htm").c_str(), 0664);
-                     st = statOf(w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat& st) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_gid, kUsers);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0664u);
-                     EXPECT_NE(statOf(w / "Vortem.htm").st_ino, st.st_ino);
-                   }},
-        SavingCase{"group_the_user_is_in_is_kept", User::kNobodyInUsers,
-                   [](const fs::path& w, const fs::path&, struct stat& st) {
-                     own(w, kNobody);
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     own(w / "Vortem.htm", kNobody, kUsers);
-                     chmod((w / "Vortem.htm").c_str(), 0664);
-                     st = statOf(w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat& st) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_gid, kUsers);
-                     EXPECT_NE(statOf(w / "Vortem.htm").st_ino, st.st_ino);
-                   }},
-        SavingCase{"group_the_user_is_not_in_is_kept_by_writing_into", User::kNobody,
-                   [](const fs::path& w, const fs::path&, struct stat& st) {
-                     own(w, kNobody);
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     own(w / "Vortem.htm", kNobody, kUsers);
-                     chmod((w / "Vortem.htm").c_str(), 0664);
-                     st = statOf(w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat& st) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_gid, kUsers);
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
-                   }},
-        SavingCase{"extended_attributes_are_kept_by_writing_into", User::kSelf,
-                   [](const fs::path& w, const fs::path&, struct stat& st) {
-                     writeFile(w / "Vortem.htm", kEarlier);
-                     EXPECT_EQ(setxattr((w / "Vortem.htm").c_str(), "user.origin", "mine", 4, 0), 0)
-                         << "user attributes on " << w << ": " << std::strerror(errno);
-                     st = statOf(w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path&, const struct stat& st) {
-                     EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                     char value[16] = {};
-                     EXPECT_EQ(getxattr((w / "Vortem.htm").c_str(), "user.origin", value, sizeof value), 4);
-                     EXPECT_STREQ(value, "mine");
-                     EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
-                   }},
-        // The longest target a link may have: joined to the link's folder
-        // by hand it would be too long to open.
-        SavingCase{"relative_link_of_4095_bytes", User::kSelf,
-                   [](const fs::path& w, const fs::path&, struct stat&) {
-                     writeFile(w.parent_path() / "elsewhere" / "real.htm", kEarlier);
-                     std::string target;
-                     for (int i = 0; i < 2037; ++i) target += "./";
-                     target += "../elsewhere/real.htm";
-                     ASSERT_EQ(target.size(), 4095u);
-                     fs::create_symlink(target, w / "Vortem.htm");
-                   },
-                   true,
-                   [](const fs::path& w, const fs::path& e, const struct stat&) {
-                     EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
-                     EXPECT_EQ(readFile(e / "real.htm"), kPage);
-                   }}),
+    testing::Values(SavingCase{"new_page", User::kSelf, [](const fs::path&, const fs::path&, struct stat&) {}, true,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 const mode_t mask = umask(0);
+                                 umask(mask);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0666 & ~mask);
+                               }},
+                    SavingCase{"replaced_whole_with_its_permission_bits", User::kSelf,
+                               [](const fs::path& w, const fs::path&, struct stat& st) {
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 chmod((w / "Vortem.htm").c_str(), 0604);
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0604u);
+                                 EXPECT_NE(statOf(w / "Vortem.htm").st_ino, st.st_ino);  // a new file took its place
+                               }},
+                    SavingCase{"link_to_a_page_elsewhere_stays_a_link", User::kSelf,
+                               [](const fs::path& w, const fs::path& e, struct stat&) {
+                                 writeFile(e / "real.htm", kEarlier);
+                                 fs::create_symlink("../elsewhere/real.htm", w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path& e, const struct stat&) {
+                                 EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
+                                 EXPECT_EQ(readFile(e / "real.htm"), kPage);
+                               }},
+                    SavingCase{"dangling_link_gets_its_file", User::kSelf,
+                               [](const fs::path& w, const fs::path& e, struct stat&) {
+                                 fs::create_symlink(e / "new.htm", w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path& e, const struct stat&) {
+                                 EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
+                                 EXPECT_EQ(readFile(e / "new.htm"), kPage);
+                               }},
+                    SavingCase{"second_hard_link_sees_the_new_page", User::kSelf,
+                               [](const fs::path& w, const fs::path& e, struct stat& st) {
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 fs::create_hard_link(w / "Vortem.htm", e / "copy.htm");
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path& e, const struct stat& st) {
+                                 EXPECT_EQ(readFile(e / "copy.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                               }},
+                    SavingCase{"link_to_dev_null_is_written_into", User::kSelf,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 fs::create_symlink("/dev/null", w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/null");
+                                 EXPECT_TRUE(fs::is_character_file("/dev/null"));
+                               }},
+                    SavingCase{"link_to_dev_full_fails_and_stays", User::kSelf,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 fs::create_symlink("/dev/full", w / "Vortem.htm");
+                               },
+                               false,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/full");
+                               }},
+                    SavingCase{"link_planted_at_a_temporary_name_is_not_followed", User::kSelf,
+                               [](const fs::path& w, const fs::path& e, struct stat&) {
+                                 writeFile(e / "victim", kEarlier);
+                                 fs::create_symlink(e / "victim", w / "Vortem.htm.tmp");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path& e, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(readFile(e / "victim"), kEarlier);
+                                 EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm.tmp"));
+                               }},
+                    SavingCase{"another_users_file_at_a_temporary_name_blocks_nothing", User::kNobody,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 own(w, kNobody);
+                                 writeFile(w / "Vortem.htm.tmp", kEarlier);
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(readFile(w / "Vortem.htm.tmp"), kEarlier);
+                               }},
+                    SavingCase{"read_only_page_is_left_alone", User::kNobody,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 own(w, kNobody);
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 own(w / "Vortem.htm", kNobody);
+                                 chmod((w / "Vortem.htm").c_str(), 0444);
+                               },
+                               false,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kEarlier);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0444u);
+                               }},
+                    SavingCase{"page_in_a_folder_the_user_cannot_write", User::kNobody,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 own(w / "Vortem.htm", kNobody);
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                               }},
+                    SavingCase{"another_users_page_keeps_its_owner", User::kNobody,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 own(w, kNobody);
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 chmod((w / "Vortem.htm").c_str(), 0666);
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_uid, 0u);
+                               }},
+                    SavingCase{"no_page_and_a_folder_the_user_cannot_write", User::kNobody,
+                               [](const fs::path&, const fs::path&, struct stat&) {}, false,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_FALSE(fs::exists(w / "Vortem.htm"));
+                               }},
+                    SavingCase{"group_of_the_page_is_kept", User::kRoot,
+                               [](const fs::path& w, const fs::path&, struct stat& st) {
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 own(w / "Vortem.htm", 0, kUsers);
+                                 chmod((w / "Vortem.htm").c_str(), 0664);
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_gid, kUsers);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0664u);
+                                 EXPECT_NE(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                               }},
+                    SavingCase{"group_the_user_is_in_is_kept", User::kNobodyInUsers,
+                               [](const fs::path& w, const fs::path&, struct stat& st) {
+                                 own(w, kNobody);
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 own(w / "Vortem.htm", kNobody, kUsers);
+                                 chmod((w / "Vortem.htm").c_str(), 0664);
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_gid, kUsers);
+                                 EXPECT_NE(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                               }},
+                    SavingCase{"group_the_user_is_not_in_is_kept_by_writing_into", User::kNobody,
+                               [](const fs::path& w, const fs::path&, struct stat& st) {
+                                 own(w, kNobody);
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 own(w / "Vortem.htm", kNobody, kUsers);
+                                 chmod((w / "Vortem.htm").c_str(), 0664);
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_gid, kUsers);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                               }},
+                    SavingCase{"extended_attributes_are_kept_by_writing_into", User::kSelf,
+                               [](const fs::path& w, const fs::path&, struct stat& st) {
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 EXPECT_EQ(setxattr((w / "Vortem.htm").c_str(), "user.origin", "mine", 4, 0), 0)
+                                     << "user attributes on " << w << ": " << std::strerror(errno);
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 char value[16] = {};
+                                 EXPECT_EQ(getxattr((w / "Vortem.htm").c_str(), "user.origin", value, sizeof value), 4);
+                                 EXPECT_STREQ(value, "mine");
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                               }},
+                    // The longest target a link may have: joined to the link's folder
+                    // by hand it would be too long to open.
+                    SavingCase{"relative_link_of_4095_bytes", User::kSelf,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 writeFile(w.parent_path() / "elsewhere" / "real.htm", kEarlier);
+                                 std::string target;
+                                 for (int i = 0; i < 2037; ++i) target += "./";
+                                 target += "../elsewhere/real.htm";
+                                 ASSERT_EQ(target.size(), 4095u);
+                                 fs::create_symlink(target, w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path& e, const struct stat&) {
+                                 EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
+                                 EXPECT_EQ(readFile(e / "real.htm"), kPage);
+                               }}),
     [](const testing::TestParamInfo<SavingCase>& info) { return info.param.name; });
 
 using PageSavingRun = ProgramTest;
@@ -378,8 +378,8 @@ TEST_F(PageSavingRun, SignalWhileWritingRemovesTheTemporaryFile) {
 TEST_F(PageSavingRun, TwoRunsAtOnceBothSaveOneWholePage) {
   std::string catalogue = "h\n";
   for (int i = 0; i < 20000; ++i)
-    catalogue += "1,AL,U,1,t,en,,1,0,a topic of some length to make a page of more than a megabyte " +
-                 std::to_string(i) + "\n";
+    catalogue +=
+        "1,AL,U,1,t,en,,1,0,a topic of some length to make a page of more than a megabyte " + std::to_string(i) + "\n";
   writeFile(work() / "VorTem.csv", catalogue);
   std::string pages[2];
   for (int k = 0; k < 2; ++k) {
@@ -447,9 +447,10 @@ TEST_P(FullFolder, KeepsTheEarlierPage) {
   // copies it out when the program has ended.
   RunOptions full;
   full.wrapper = {"/usr/bin/unshare", "-m", "/bin/sh", "-c",
-                  mount + " && cd \"$PWD\" && cp ../prepared/* . || exit 125\n"
-                          "\"$0\" \"$@\"; status=$?\n"
-                          "cp -p ./* ../after/ && exit $status; exit 126"};
+                  mount +
+                      " && cd \"$PWD\" && cp ../prepared/* . || exit 125\n"
+                      "\"$0\" \"$@\"; status=$?\n"
+                      "cp -p ./* ../after/ && exit $status; exit 126"};
   const Outcome o = run(args, full);
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.err, "");
@@ -489,11 +490,11 @@ TEST_P(SignalAtAnyMoment, LeavesOneWholePageAndNothingElse) {
   options.no_unnamed_files = !c.unnamed_files;
   if (kAddressSanitizer && c.signal_number == SIGSEGV)
     GTEST_SKIP() << "the address sanitizer takes SIGSEGV over and reports it itself, at length";
-  if (options.no_unnamed_files && !canRefuseUnnamedFiles())
-    GTEST_SKIP() << "cannot make O_TMPFILE fail here (seccomp)";
+  if (options.no_unnamed_files && !canRefuseUnnamedFiles()) GTEST_SKIP() << "cannot make O_TMPFILE fail here (seccomp)";
   std::string catalogue = "h\n";
   for (int i = 0; i < 2000; ++i)
-    catalogue += "1,AL,U,1,t,en,,1,0,a topic of some length for a page of several megabytes " + std::to_string(i) + "\n";
+    catalogue +=
+        "1,AL,U,1,t,en,,1,0,a topic of some length for a page of several megabytes " + std::to_string(i) + "\n";
   writeFile(work() / "VorTem.csv", catalogue);
   std::vector<std::string> args = {"C"};
   for (int i = 0; i < 60; ++i) args.push_back("AL/U");
@@ -519,8 +520,10 @@ TEST_P(SignalAtAnyMoment, LeavesOneWholePageAndNothingElse) {
     kill(started.pid, c.signal_number);
     kill(started.pid, SIGCONT);
     const Outcome o = finish(started);
-    if (o.signalled) EXPECT_EQ(o.status, 128 + c.signal_number);
-    else EXPECT_EQ(o.status, 0);
+    if (o.signalled)
+      EXPECT_EQ(o.status, 128 + c.signal_number);
+    else
+      EXPECT_EQ(o.status, 0);
     const std::string now = readFile(work() / "Vortem.htm");
     EXPECT_TRUE(now == kEarlier || now == page) << "a page of " << now.size() << " bytes";
     expectNoTemporary(work());

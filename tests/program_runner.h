@@ -20,15 +20,15 @@ struct Outcome {
 };
 
 struct RunOptions {
-  std::string input;            // fed through a pipe, then closed
-  long long file_size_limit = -1;  // RLIMIT_FSIZE in bytes, SIGXFSZ ignored
-  unsigned timeout_seconds = 60;   // a run that takes longer is killed
-  std::vector<std::string> wrapper;  // a command the program runs under, such as setpriv
-  bool file_size_signal = false;     // with the limit, leave SIGXFSZ to kill the run
-  long long memory_limit = -1;       // RLIMIT_AS in bytes
-  bool stdout_reader_gone = false;   // standard output: a pipe whose reader has left
+  std::string input;                     // fed through a pipe, then closed
+  long long file_size_limit = -1;        // RLIMIT_FSIZE in bytes, SIGXFSZ ignored
+  unsigned timeout_seconds = 60;         // a run that takes longer is killed
+  std::vector<std::string> wrapper;      // a command the program runs under, such as setpriv
+  bool file_size_signal = false;         // with the limit, leave SIGXFSZ to kill the run
+  long long memory_limit = -1;           // RLIMIT_AS in bytes
+  bool stdout_reader_gone = false;       // standard output: a pipe whose reader has left
   bool standard_streams_closed = false;  // run with descriptors 0, 1 and 2 closed
-  bool no_unnamed_files = false;  // O_TMPFILE refused, as on a file system without it
+  bool no_unnamed_files = false;         // O_TMPFILE refused, as on a file system without it
 };
 
 // Whether no_unnamed_files can be had on this machine (a seccomp filter).

@@ -50,8 +50,8 @@ bool followLinks(std::string path, Descriptor& folder, std::string& name) {
   for (int hops = 0; hops <= 40; ++hops) {  // the kernel's limit
     const std::size_t slash = path.rfind('/');
     if (slash != std::string::npos) {
-      const int up = openat(folder.get(), slash == 0 ? "/" : path.substr(0, slash).c_str(),
-                            O_PATH | O_DIRECTORY | O_CLOEXEC);
+      const int up =
+          openat(folder.get(), slash == 0 ? "/" : path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
       if (up < 0) return false;
       folder.reset(up);
       path.erase(0, slash + 1);
@@ -148,7 +148,8 @@ bool GuardarArchivo(const std::string& path, const std::function<void(std::ostre
     if (old.st_nlink != 1 || old.st_uid != geteuid()) return writeInPlace(folder.get(), name, write);
     // Ask the system whether the file may be opened for writing, without
     // touching it.
-    const Descriptor probe(openat(folder.get(), name.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor probe(
+        openat(folder.get(), name.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (probe.get() < 0)
       return errno == EACCES || errno == EPERM || errno == EROFS ? false : writeInPlace(folder.get(), name, write);
     if (!readAttributes(probe.get(), old_attributes)) return writeInPlace(folder.get(), name, write);
@@ -160,6 +161,7 @@ bool GuardarArchivo(const std::string& path, const std::function<void(std::ostre
     case Replacement::kFailed: return false;
     case Replacement::kCreated: break;
   }
-  if (replacing && !takeAttributes(replacement.fd(), old, old_attributes)) return writeInPlace(folder.get(), name, write);
+  if (replacing && !takeAttributes(replacement.fd(), old, old_attributes))
+    return writeInPlace(folder.get(), name, write);
   return writeInto(replacement.fd(), write) && replacement.putInPlace(replacing);
 }

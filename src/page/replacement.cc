@@ -43,7 +43,8 @@ std::string freshName(const std::string& name) {
   const std::size_t kSuffix = 7;
   std::string fresh = name.substr(0, NAME_MAX - kSuffix) + ".";
   unsigned long long bits = randomBits();
-  for (std::size_t i = 1; i < kSuffix; ++i, bits /= sizeof kLetters - 1) fresh += kLetters[bits % (sizeof kLetters - 1)];
+  for (std::size_t i = 1; i < kSuffix; ++i, bits /= sizeof kLetters - 1)
+    fresh += kLetters[bits % (sizeof kLetters - 1)];
   return fresh;
 }
 
