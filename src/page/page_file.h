@@ -13,7 +13,8 @@
 // `write` fills a new file in the folder of `path`, which replaces it whole
 // only when complete: with the old file's permission bits and group, and
 // written through to the disk first. Until then `path` is as it was, and
-// no failure, signal or crash leaves anything of the new file behind.
+// no failure, signal or crash leaves anything of the new file behind (but
+// SIGKILL, on a file system that has no unnamed files: see replacement.h).
 // Otherwise (a device, a FIFO, a file with other links or another owner, a
 // folder that refuses a new file for permission) it writes into `path` as a
 // plain open does. Any other failure to make the new file (a full disk, no

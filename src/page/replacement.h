@@ -12,8 +12,10 @@
 // until it is put in place; otherwise it has a fresh one beside `name`,
 // which is removed when a signal ends the run. Either way, a failure, an
 // exception or the end of the process leaves `name` as it was and nothing
-// of the new file behind (only SIGKILL or a crash of the machine can leave
-// the fresh name, on a file system without unnamed files). One at a time.
+// of the new file behind. Only SIGKILL can leave a fresh name: at any time
+// where there are no unnamed files, otherwise in the moment between naming
+// the complete file and the rename, with every other signal held. One at
+// a time.
 class Replacement {
  public:
   enum Creation {
