@@ -3,12 +3,12 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <stdio.h>
 #include <sys/random.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace {
@@ -26,6 +26,7 @@ Replacement::Creation failure(int error) {
   return error == EACCES || error == EPERM || error == EROFS ? Replacement::kRefused : Replacement::kFailed;
 }
 
+// Where the kernel gives no random bits, the clock and a count stand in.
 unsigned long long randomBits() {
   unsigned long long bits;
   if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits)) return bits;
@@ -49,6 +50,9 @@ std::string freshName(const std::string& name) {
 }
 
 const int kAttempts = 100;
+
+// The name /proc gives an open file; an unnamed file is linked through it.
+std::string procName(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 }  // namespace
 
@@ -80,9 +84,7 @@ bool Replacement::createAnonymous(Creation& created) {
     created = failure(errno);
     return true;
   }
-  char proc[32];
-  snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd_);
-  if (access(proc, F_OK) != 0) {
+  if (access(procName(fd_).c_str(), F_OK) != 0) {
     close(fd_);
     fd_ = -1;
     return false;
@@ -118,11 +120,10 @@ bool Replacement::putInPlace(bool durable) {
   // Nothing but SIGKILL can come between the fresh name and the rename.
   SignalHold hold;
   if (anonymous_) {
-    char proc[32];
-    snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd_);
+    const std::string proc = procName(fd_);
     for (int attempt = 0; attempt < kAttempts && temporary_.empty(); ++attempt) {
       const std::string fresh = freshName(name_);
-      if (linkat(AT_FDCWD, proc, folder_, fresh.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      if (linkat(AT_FDCWD, proc.c_str(), folder_, fresh.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         temporary_ = fresh;
       } else if (errno != EEXIST) {
         return false;
