@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,12 +48,13 @@ class AtTerminal : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     writeFile(work() / "VorTem.csv", "h\n1,AL,U,1,k,en,,,,text\n");
-    ASSERT_EQ(openpty(&master_, &terminal_, nullptr, nullptr, nullptr), 0);
+    if (openpty(&master_, &terminal_, nullptr, nullptr, nullptr) != 0)
+      GTEST_SKIP() << "no pseudo-terminal here: " << std::strerror(errno);
     before_ = settingsOf(terminal_);
   }
   void TearDown() override {
-    close(master_);
-    close(terminal_);
+    if (master_ >= 0) close(master_);
+    if (terminal_ >= 0) close(terminal_);
     ProgramTest::TearDown();
   }
 
