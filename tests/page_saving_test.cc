@@ -4,11 +4,15 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
@@ -30,6 +34,7 @@ const std::string kSavedEnd = "HTML guardado.\nPresione una tecla para salir.\n"
 const std::string kFailedEnd =
     "Error de escritura de archivo\nNo se pudo guardar el archivo Vortem.htm\n\nPresione una tecla para salir...\n";
 const uid_t kNobody = 65534;
+const gid_t kUsers = 100;
 
 struct stat statOf(const fs::path& path) {
   struct stat st = {};
@@ -37,7 +42,8 @@ struct stat statOf(const fs::path& path) {
   return st;
 }
 
-void own(const fs::path& path, uid_t user) { EXPECT_EQ(lchown(path.c_str(), user, user), 0) << path; }
+void own(const fs::path& path, uid_t user, gid_t group) { EXPECT_EQ(lchown(path.c_str(), user, group), 0) << path; }
+void own(const fs::path& path, uid_t user) { own(path, user, user); }
 
 // No temporary file of ours in `folder`. Vortem.htm.tmp is not ours: the
 // tests plant it where earlier versions wrote.
@@ -49,11 +55,28 @@ void expectNoTemporary(const fs::path& folder) {
   }
 }
 
+// Whether the program `pid` holds open a new page in `folder`, not yet in
+// place: a file with no name (shown as "#N (deleted)") or a fresh name.
+bool savingNow(pid_t pid, const fs::path& folder) {
+  std::error_code error;
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    const fs::path target = fs::read_symlink(fd.path(), error);
+    const std::string name = target.filename().string();
+    if (target.parent_path() == fs::weakly_canonical(folder) && (name[0] == '#' || name.rfind("Vortem.htm.", 0) == 0))
+      return true;
+  }
+  return false;
+}
+
 // What each case prepares in the program's folder (`w`) and another folder
 // (`e`), and checks afterwards. `st` is filled by prepare for check.
+// Who runs the program: the test's user, root, or nobody with no other
+// group or with the group users besides.
+enum class User { kSelf, kRoot, kNobody, kNobodyInUsers };
+
 struct SavingCase {
   const char* name;
-  bool unprivileged;  // the program runs as nobody
+  User user;
   std::function<void(const fs::path& w, const fs::path& e, struct stat& st)> prepare;
   bool saved;
   std::function<void(const fs::path& w, const fs::path& e, const struct stat& st)> check;
@@ -65,7 +88,7 @@ class PageSaving : public ProgramTest, public testing::WithParamInterface<Saving
 
 TEST_P(PageSaving, SavesAsWritingInPlaceWould) {
   const SavingCase& c = GetParam();
-  if (c.unprivileged && geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
+  if (c.user != User::kSelf && geteuid() != 0) GTEST_SKIP() << "needs root to give files away and run as another user";
   const fs::path elsewhere = work().parent_path() / "elsewhere";
   fs::create_directories(elsewhere);
   writeFile(work() / "VorTem.csv", kCatalogue);
@@ -73,7 +96,10 @@ TEST_P(PageSaving, SavesAsWritingInPlaceWould) {
   c.prepare(work(), elsewhere, st);
 
   RunOptions options;
-  if (c.unprivileged) options.wrapper = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  if (c.user == User::kNobody)
+    options.wrapper = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  if (c.user == User::kNobodyInUsers)
+    options.wrapper = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--groups=100"};
   const Outcome o = run({"C", "AL/U"}, options);
 
   EXPECT_FALSE(o.signalled);
@@ -87,134 +113,206 @@ TEST_P(PageSaving, SavesAsWritingInPlaceWould) {
   expectNoTemporary(elsewhere);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, PageSaving,
-                         testing::Values(SavingCase{"new_page", false,
-                                                    [](const fs::path&, const fs::path&, struct stat&) {}, true,
-                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
-                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                                                      const mode_t mask = umask(0);
-                                                      umask(mask);
-                                                      EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0666 & ~mask);
-                                                    }},
-                                         SavingCase{"replaced_whole_with_its_permission_bits", false,
-                                                    [](const fs::path& w, const fs::path&, struct stat& st) {
-                                                      writeFile(w / "Vortem.htm", kEarlier);
-                                                      chmod((w / "Vortem.htm").c_str(), 0604);
-                                                      st = statOf(w / "Vortem.htm");
-                                                    },
-                                                    true,
-                                                    [](const fs::path& w, const fs::path&, const struct stat& st) {
-                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                                                      EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0604u);
-                                                      EXPECT_NE(statOf(w / "Vortem.htm").st_ino,
-                                                                st.st_ino);  // a new file took its place
-                                                    }},
-                                         SavingCase{"link_to_a_page_elsewhere_stays_a_link", false,
-                                                    [](const fs::path& w, const fs::path& e, struct stat&) {
-                                                      writeFile(e / "real.htm", kEarlier);
-                                                      fs::create_symlink("../elsewhere/real.htm", w / "Vortem.htm");
-                                                    },
-                                                    true,
-                                                    [](const fs::path& w, const fs::path& e, const struct stat&) {
-                                                      EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
-                                                      EXPECT_EQ(readFile(e / "real.htm"), kPage);
-                                                    }},
-                                         SavingCase{"dangling_link_gets_its_file", false,
-                                                    [](const fs::path& w, const fs::path& e, struct stat&) {
-                                                      fs::create_symlink(e / "new.htm", w / "Vortem.htm");
-                                                    },
-                                                    true,
-                                                    [](const fs::path& w, const fs::path& e, const struct stat&) {
-                                                      EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
-                                                      EXPECT_EQ(readFile(e / "new.htm"), kPage);
-                                                    }},
-                                         SavingCase{"second_hard_link_sees_the_new_page", false,
-                                                    [](const fs::path& w, const fs::path& e, struct stat& st) {
-                                                      writeFile(w / "Vortem.htm", kEarlier);
-                                                      fs::create_hard_link(w / "Vortem.htm", e / "copy.htm");
-                                                      st = statOf(w / "Vortem.htm");
-                                                    },
-                                                    true,
-                                                    [](const fs::path& w, const fs::path& e, const struct stat& st) {
-                                                      EXPECT_EQ(readFile(e / "copy.htm"), kPage);
-                                                      EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
-                                                    }},
-                                         SavingCase{"link_to_dev_null_is_written_into", false,
-                                                    [](const fs::path& w, const fs::path&, struct stat&) {
-                                                      fs::create_symlink("/dev/null", w / "Vortem.htm");
-                                                    },
-                                                    true,
-                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
-                                                      EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/null");
-                                                      EXPECT_TRUE(fs::is_character_file("/dev/null"));
-                                                    }},
-                                         SavingCase{"link_to_dev_full_fails_and_stays", false,
-                                                    [](const fs::path& w, const fs::path&, struct stat&) {
-                                                      fs::create_symlink("/dev/full", w / "Vortem.htm");
-                                                    },
-                                                    false,
-                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
-                                                      EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/full");
-                                                    }},
-                                         SavingCase{"link_planted_at_a_temporary_name_is_not_followed", false,
-                                                    [](const fs::path& w, const fs::path& e, struct stat&) {
-                                                      writeFile(e / "victim", kEarlier);
-                                                      fs::create_symlink(e / "victim", w / "Vortem.htm.tmp");
-                                                    },
-                                                    true,
-                                                    [](const fs::path& w, const fs::path& e, const struct stat&) {
-                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                                                      EXPECT_EQ(readFile(e / "victim"), kEarlier);
-                                                      EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm.tmp"));
-                                                    }},
-                                         SavingCase{"another_users_file_at_a_temporary_name_blocks_nothing", true,
-                                                    [](const fs::path& w, const fs::path&, struct stat&) {
-                                                      own(w, kNobody);
-                                                      writeFile(w / "Vortem.htm.tmp", kEarlier);
-                                                    },
-                                                    true,
-                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
-                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                                                      EXPECT_EQ(readFile(w / "Vortem.htm.tmp"), kEarlier);
-                                                    }},
-                                         SavingCase{"read_only_page_is_left_alone", true,
-                                                    [](const fs::path& w, const fs::path&, struct stat&) {
-                                                      own(w, kNobody);
-                                                      writeFile(w / "Vortem.htm", kEarlier);
-                                                      own(w / "Vortem.htm", kNobody);
-                                                      chmod((w / "Vortem.htm").c_str(), 0444);
-                                                    },
-                                                    false,
-                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
-                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kEarlier);
-                                                      EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0444u);
-                                                    }},
-                                         SavingCase{"page_in_a_folder_the_user_cannot_write", true,
-                                                    [](const fs::path& w, const fs::path&, struct stat&) {
-                                                      writeFile(w / "Vortem.htm", kEarlier);
-                                                      own(w / "Vortem.htm", kNobody);
-                                                    },
-                                                    true,
-                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
-                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                                                    }},
-                                         SavingCase{"another_users_page_keeps_its_owner", true,
-                                                    [](const fs::path& w, const fs::path&, struct stat&) {
-                                                      own(w, kNobody);
-                                                      writeFile(w / "Vortem.htm", kEarlier);
-                                                      chmod((w / "Vortem.htm").c_str(), 0666);
-                                                    },
-                                                    true,
-                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
-                                                      EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
-                                                      EXPECT_EQ(statOf(w / "Vortem.htm").st_uid, 0u);
-                                                    }},
-                                         SavingCase{"no_page_and_a_folder_the_user_cannot_write", true,
-                                                    [](const fs::path&, const fs::path&, struct stat&) {}, false,
-                                                    [](const fs::path& w, const fs::path&, const struct stat&) {
-                                                      EXPECT_FALSE(fs::exists(w / "Vortem.htm"));
-                                                    }}),
-                         [](const testing::TestParamInfo<SavingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, PageSaving,
+    testing::Values(SavingCase{"new_page", User::kSelf, [](const fs::path&, const fs::path&, struct stat&) {}, true,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 const mode_t mask = umask(0);
+                                 umask(mask);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0666 & ~mask);
+                               }},
+                    SavingCase{"replaced_whole_with_its_permission_bits", User::kSelf,
+                               [](const fs::path& w, const fs::path&, struct stat& st) {
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 chmod((w / "Vortem.htm").c_str(), 0604);
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0604u);
+                                 EXPECT_NE(statOf(w / "Vortem.htm").st_ino, st.st_ino);  // a new file took its place
+                               }},
+                    SavingCase{"link_to_a_page_elsewhere_stays_a_link", User::kSelf,
+                               [](const fs::path& w, const fs::path& e, struct stat&) {
+                                 writeFile(e / "real.htm", kEarlier);
+                                 fs::create_symlink("../elsewhere/real.htm", w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path& e, const struct stat&) {
+                                 EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
+                                 EXPECT_EQ(readFile(e / "real.htm"), kPage);
+                               }},
+                    SavingCase{"dangling_link_gets_its_file", User::kSelf,
+                               [](const fs::path& w, const fs::path& e, struct stat&) {
+                                 fs::create_symlink(e / "new.htm", w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path& e, const struct stat&) {
+                                 EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
+                                 EXPECT_EQ(readFile(e / "new.htm"), kPage);
+                               }},
+                    SavingCase{"second_hard_link_sees_the_new_page", User::kSelf,
+                               [](const fs::path& w, const fs::path& e, struct stat& st) {
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 fs::create_hard_link(w / "Vortem.htm", e / "copy.htm");
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path& e, const struct stat& st) {
+                                 EXPECT_EQ(readFile(e / "copy.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                               }},
+                    SavingCase{"link_to_dev_null_is_written_into", User::kSelf,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 fs::create_symlink("/dev/null", w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/null");
+                                 EXPECT_TRUE(fs::is_character_file("/dev/null"));
+                               }},
+                    SavingCase{"link_to_dev_full_fails_and_stays", User::kSelf,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 fs::create_symlink("/dev/full", w / "Vortem.htm");
+                               },
+                               false,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(fs::read_symlink(w / "Vortem.htm"), "/dev/full");
+                               }},
+                    SavingCase{"link_planted_at_a_temporary_name_is_not_followed", User::kSelf,
+                               [](const fs::path& w, const fs::path& e, struct stat&) {
+                                 writeFile(e / "victim", kEarlier);
+                                 fs::create_symlink(e / "victim", w / "Vortem.htm.tmp");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path& e, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(readFile(e / "victim"), kEarlier);
+                                 EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm.tmp"));
+                               }},
+                    SavingCase{"another_users_file_at_a_temporary_name_blocks_nothing", User::kNobody,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 own(w, kNobody);
+                                 writeFile(w / "Vortem.htm.tmp", kEarlier);
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(readFile(w / "Vortem.htm.tmp"), kEarlier);
+                               }},
+                    SavingCase{"read_only_page_is_left_alone", User::kNobody,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 own(w, kNobody);
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 own(w / "Vortem.htm", kNobody);
+                                 chmod((w / "Vortem.htm").c_str(), 0444);
+                               },
+                               false,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kEarlier);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0444u);
+                               }},
+                    SavingCase{"page_in_a_folder_the_user_cannot_write", User::kNobody,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 own(w / "Vortem.htm", kNobody);
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                               }},
+                    SavingCase{"another_users_page_keeps_its_owner", User::kNobody,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 own(w, kNobody);
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 chmod((w / "Vortem.htm").c_str(), 0666);
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_uid, 0u);
+                               }},
+                    SavingCase{"no_page_and_a_folder_the_user_cannot_write", User::kNobody,
+                               [](const fs::path&, const fs::path&, struct stat&) {}, false,
+                               [](const fs::path& w, const fs::path&, const struct stat&) {
+                                 EXPECT_FALSE(fs::exists(w / "Vortem.htm"));
+                               }},
+                    SavingCase{"group_of_the_page_is_kept", User::kRoot,
+                               [](const fs::path& w, const fs::path&, struct stat& st) {
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 own(w / "Vortem.htm", 0, kUsers);
+                                 chmod((w / "Vortem.htm").c_str(), 0664);
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_gid, kUsers);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0664u);
+                                 EXPECT_NE(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                               }},
+                    SavingCase{"group_the_user_is_in_is_kept", User::kNobodyInUsers,
+                               [](const fs::path& w, const fs::path&, struct stat& st) {
+                                 own(w, kNobody);
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 own(w / "Vortem.htm", kNobody, kUsers);
+                                 chmod((w / "Vortem.htm").c_str(), 0664);
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_gid, kUsers);
+                                 EXPECT_NE(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                               }},
+                    SavingCase{"group_the_user_is_not_in_is_kept_by_writing_into", User::kNobody,
+                               [](const fs::path& w, const fs::path&, struct stat& st) {
+                                 own(w, kNobody);
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 own(w / "Vortem.htm", kNobody, kUsers);
+                                 chmod((w / "Vortem.htm").c_str(), 0664);
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_gid, kUsers);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                               }},
+                    SavingCase{"extended_attributes_are_kept_by_writing_into", User::kSelf,
+                               [](const fs::path& w, const fs::path&, struct stat& st) {
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 EXPECT_EQ(setxattr((w / "Vortem.htm").c_str(), "user.origin", "mine", 4, 0), 0)
+                                     << "user attributes on " << w << ": " << std::strerror(errno);
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 char value[16] = {};
+                                 EXPECT_EQ(getxattr((w / "Vortem.htm").c_str(), "user.origin", value, sizeof value), 4);
+                                 EXPECT_STREQ(value, "mine");
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                               }},
+                    // The longest target a link may have: joined to the link's folder
+                    // by hand it would be too long to open.
+                    SavingCase{"relative_link_of_4095_bytes", User::kSelf,
+                               [](const fs::path& w, const fs::path&, struct stat&) {
+                                 writeFile(w.parent_path() / "elsewhere" / "real.htm", kEarlier);
+                                 std::string target;
+                                 for (int i = 0; i < 2037; ++i) target += "./";
+                                 target += "../elsewhere/real.htm";
+                                 ASSERT_EQ(target.size(), 4095u);
+                                 fs::create_symlink(target, w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path& e, const struct stat&) {
+                                 EXPECT_TRUE(fs::is_symlink(w / "Vortem.htm"));
+                                 EXPECT_EQ(readFile(e / "real.htm"), kPage);
+                               }}),
+    [](const testing::TestParamInfo<SavingCase>& info) { return info.param.name; });
 
 using PageSavingRun = ProgramTest;
 
@@ -264,12 +362,9 @@ TEST_F(PageSavingRun, SignalWhileWritingRemovesTheTemporaryFile) {
   const Started started = start(args, blocked);
   const int console = open((work() / "console").c_str(), O_RDONLY);
   bool writing = false;
-  for (int i = 0; i < 1000 && !writing; ++i) {
-    for (const auto& entry : fs::directory_iterator(work()))
-      writing = writing || entry.path().filename().string().rfind("Vortem.htm.", 0) == 0;
-    if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(writing) << "no temporary file appeared";
+  for (int i = 0; i < 1000 && !(writing = savingNow(started.pid, work())); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(writing) << "the new page was never open";
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the console pipe fills up
   kill(started.pid, SIGTERM);
   const Outcome t = finish(started);
@@ -304,5 +399,146 @@ TEST_F(PageSavingRun, TwoRunsAtOnceBothSaveOneWholePage) {
     expectNoTemporary(work());
   }
 }
+
+TEST_F(PageSavingRun, LinkToStandardOutputThatIsAPipe) {
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  fs::create_symlink("/dev/stdout", work() / "Vortem.htm");
+  RunOptions piped;
+  piped.wrapper = {"/bin/bash", "-c", "set -o pipefail; \"$0\" \"$@\" | cat"};
+  const Outcome o = run({"C", "AL/U"}, piped);
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+  EXPECT_NE(o.out.find(kPage), std::string::npos) << o.out;
+  ASSERT_GE(o.out.size(), kSavedEnd.size());
+  EXPECT_EQ(o.out.substr(o.out.size() - kSavedEnd.size()), kSavedEnd);
+  EXPECT_EQ(fs::read_symlink(work() / "Vortem.htm"), "/dev/stdout");
+}
+
+// A folder with no room left, in a tmpfs of its own (a private mount
+// namespace, so root only): the earlier page stays whole, whatever the new
+// one would need.
+struct FullFolderCase {
+  const char* name;
+  const char* mount_options;
+};
+
+void PrintTo(const FullFolderCase& c, std::ostream* os) { *os << c.name; }
+
+class FullFolder : public ProgramTest, public testing::WithParamInterface<FullFolderCase> {};
+
+TEST_P(FullFolder, KeepsTheEarlierPage) {
+  // One unit named many times: a page of some 150 KB from a small catalogue.
+  const std::string text(500, 'x');
+  const fs::path outside = work().parent_path();
+  fs::create_directories(outside / "prepared");
+  fs::create_directories(outside / "after");
+  writeFile(outside / "prepared" / "VorTem.csv", "h\n1,AL,U,1,k,en,,,," + text + "\n");
+  writeFile(outside / "prepared" / "Vortem.htm", kEarlier);
+  std::vector<std::string> args = {"C"};
+  for (int i = 0; i < 300; ++i) args.push_back("AL/U");
+  const std::string mount = std::string("mount -t tmpfs -o ") + GetParam().mount_options + " vortem \"$PWD\"";
+
+  RunOptions probe;
+  probe.wrapper = {"/usr/bin/unshare", "-m", "/bin/sh", "-c", mount + " && exit 0; exit 77"};
+  const Outcome p = run({}, probe);
+  if (p.status != 0) GTEST_SKIP() << "no private tmpfs here (unshare -m and mount): " << p.err;
+
+  // The folder's own state is seen only inside the namespace: the wrapper
+  // copies it out when the program has ended.
+  RunOptions full;
+  full.wrapper = {"/usr/bin/unshare", "-m", "/bin/sh", "-c",
+                  mount +
+                      " && cd \"$PWD\" && cp ../prepared/* . || exit 125\n"
+                      "\"$0\" \"$@\"; status=$?\n"
+                      "cp -p ./* ../after/ && exit $status; exit 126"};
+  const Outcome o = run(args, full);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err, "");
+  ASSERT_GE(o.out.size(), kFailedEnd.size());
+  EXPECT_EQ(o.out.substr(o.out.size() - kFailedEnd.size()), kFailedEnd);
+  EXPECT_EQ(readFile(outside / "after" / "Vortem.htm"), kEarlier);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(outside / "after")) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"VorTem.csv", "Vortem.htm"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, FullFolder,
+                         testing::Values(
+                             // No file can be added: the earlier page was once written into.
+                             FullFolderCase{"no_file_can_be_added", "size=64k,nr_inodes=3"},
+                             FullFolderCase{"no_room_for_the_new_page", "size=32k"}),
+                         [](const testing::TestParamInfo<FullFolderCase>& info) { return info.param.name; });
+
+// A signal at any moment of a large save, a crash among them: the page is
+// the earlier one or the whole new one, and nothing else is left. Unnamed
+// files leave nothing even after SIGKILL; the named ones that a file system
+// without them gets are removed on every signal that can be caught.
+struct MomentCase {
+  const char* name;
+  int signal_number;
+  bool unnamed_files;
+};
+
+void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
+
+class SignalAtAnyMoment : public ProgramTest, public testing::WithParamInterface<MomentCase> {};
+
+TEST_P(SignalAtAnyMoment, LeavesOneWholePageAndNothingElse) {
+  const MomentCase& c = GetParam();
+  RunOptions options;
+  options.no_unnamed_files = !c.unnamed_files;
+  if (kAddressSanitizer && c.signal_number == SIGSEGV)
+    GTEST_SKIP() << "the address sanitizer takes SIGSEGV over and reports it itself, at length";
+  if (options.no_unnamed_files && !canRefuseUnnamedFiles()) GTEST_SKIP() << "cannot make O_TMPFILE fail here (seccomp)";
+  std::string catalogue = "h\n";
+  for (int i = 0; i < 2000; ++i)
+    catalogue +=
+        "1,AL,U,1,t,en,,1,0,a topic of some length for a page of several megabytes " + std::to_string(i) + "\n";
+  writeFile(work() / "VorTem.csv", catalogue);
+  std::vector<std::string> args = {"C"};
+  for (int i = 0; i < 60; ++i) args.push_back("AL/U");
+  ASSERT_EQ(run(args, options).status, 0);
+  const std::string page = readFile(work() / "Vortem.htm");
+
+  // How long a whole run takes, so that the moments cover all of it.
+  const auto begin = std::chrono::steady_clock::now();
+  ASSERT_EQ(run(args, options).status, 0);
+  const auto length = std::chrono::steady_clock::now() - begin;
+
+  const int kMoments = 16;
+  int caught_saving = 0;
+  for (int moment = 0; moment < kMoments; ++moment) {
+    SCOPED_TRACE("moment " + std::to_string(moment));
+    writeFile(work() / "Vortem.htm", kEarlier);
+    const Started started = start(args, options);
+    std::this_thread::sleep_for(length * moment / kMoments);
+    // Stopped, so that what it is doing can be seen; a caught signal acts
+    // when it goes on.
+    kill(started.pid, SIGSTOP);
+    if (savingNow(started.pid, work())) ++caught_saving;
+    kill(started.pid, c.signal_number);
+    kill(started.pid, SIGCONT);
+    const Outcome o = finish(started);
+    if (o.signalled)
+      EXPECT_EQ(o.status, 128 + c.signal_number);
+    else
+      EXPECT_EQ(o.status, 0);
+    const std::string now = readFile(work() / "Vortem.htm");
+    EXPECT_TRUE(now == kEarlier || now == page) << "a page of " << now.size() << " bytes";
+    expectNoTemporary(work());
+  }
+  EXPECT_GT(caught_saving, 0) << "no moment fell in the save";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalAtAnyMoment,
+    testing::Values(MomentCase{"kill", SIGKILL, true}, MomentCase{"usr1", SIGUSR1, true},
+                    MomentCase{"usr1_named", SIGUSR1, false}, MomentCase{"usr2_named", SIGUSR2, false},
+                    MomentCase{"alrm_named", SIGALRM, false}, MomentCase{"vtalrm_named", SIGVTALRM, false},
+                    MomentCase{"prof_named", SIGPROF, false}, MomentCase{"xcpu_named", SIGXCPU, false},
+                    MomentCase{"poll_named", SIGPOLL, false}, MomentCase{"term_named", SIGTERM, false},
+                    MomentCase{"segv_named", SIGSEGV, false}),
+    [](const testing::TestParamInfo<MomentCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,13 +1,64 @@
 #include "program_runner.h"
 
+#include <errno.h>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <stddef.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <sstream>
+
+namespace {
+
+#if defined(__x86_64__)
+const unsigned kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+const unsigned kArchitecture = AUDIT_ARCH_AARCH64;
+#else
+const unsigned kArchitecture = 0;  // not known here: no filter
+#endif
+
+// Makes every openat with O_TMPFILE fail with EOPNOTSUPP from now on, in
+// this process and what it executes, as on a file system that has no
+// unnamed files. O_TMPFILE's own bit sits in the low half of the flags.
+bool refuseUnnamedFiles() {
+  if (kArchitecture == 0) return false;
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program = {static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+}  // namespace
+
+bool canRefuseUnnamedFiles() {
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool refused = refuseUnnamedFiles() && open("/tmp", O_TMPFILE | O_WRONLY, 0600) < 0 && errno == EOPNOTSUPP;
+    _exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -78,6 +129,7 @@ Started ProgramTest::start(const std::vector<std::string>& args, const RunOption
     if (options.standard_streams_closed) {
       for (int fd = 0; fd <= 2; ++fd) close(fd);
     }
+    if (options.no_unnamed_files && !refuseUnnamedFiles()) _exit(124);
     alarm(options.timeout_seconds);  // survives exec: a hung program is killed
     execv(argv[0], argv.data());
     _exit(127);

@@ -29,7 +29,26 @@ struct RunOptions {
   bool stdout_reader_gone = false;       // standard output: a pipe whose reader has left
   bool standard_streams_closed = false;  // run with descriptors 0, 1 and 2 closed
   std::string program;                   // the program to run; vortem when empty
+  bool no_unnamed_files = false;         // O_TMPFILE refused, as on a file system without it
 };
+
+// Whether no_unnamed_files can be had on this machine (a seccomp filter).
+bool canRefuseUnnamedFiles();
+
+// Whether the program, built as the tests are, runs under the address
+// sanitizer, which reports a crash signal (SEGV, BUS, FPE) itself and exits
+// with status 1 instead of ending by the signal.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 // Options for a run that only gives it `text` on standard input.
 inline RunOptions withInput(std::string text) {

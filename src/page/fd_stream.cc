@@ -67,18 +67,20 @@ FdBuffer::int_type FdBuffer::overflow(int_type ch) {
 
 int FdBuffer::sync() { return flushAll() ? 0 : -1; }
 
+bool writeInto(int fd, const std::function<void(std::ostream&)>& write) {
+  FdBuffer buffer(fd);
+  std::ostream out(&buffer);
+  write(out);
+  return buffer.flushAll();
+}
+
 bool writeAndClose(int fd, const std::function<void(std::ostream&)>& write) {
   bool ok;
-  {
-    FdBuffer buffer(fd);
-    std::ostream out(&buffer);
-    try {
-      write(out);
-    } catch (...) {
-      closeDescriptor(fd);
-      throw;
-    }
-    ok = buffer.flushAll();
+  try {
+    ok = writeInto(fd, write);
+  } catch (...) {
+    closeDescriptor(fd);
+    throw;
   }
   return closeDescriptor(fd) == 0 && ok;
 }

@@ -30,9 +30,13 @@ class FdBuffer : public std::streambuf {
   char buffer_[1 << 16];
 };
 
-// Has `write` fill the open descriptor `fd`, then closes it, also when
-// `write` throws. Returns true when every byte was written and the close
-// succeeded.
+// Has `write` fill the open descriptor `fd` and writes out what it left
+// buffered; `fd` stays open, also when `write` throws. Returns true when
+// every byte was written.
+bool writeInto(int fd, const std::function<void(std::ostream&)>& write);
+
+// The same, then closes `fd`, also when `write` throws. Returns true when
+// every byte was written and the close succeeded.
 bool writeAndClose(int fd, const std::function<void(std::ostream&)>& write);
 
 #endif  // VORTEM_PAGE_FD_STREAM_H_

@@ -8,15 +8,20 @@
 
 // Has `write` produce the contents of `path` (text mode) and saves them.
 // Where replacing the file gives what writing into it would give (a regular
-// file of the user's with one link, or no file yet, in a folder the user can
-// write), `write` fills a new temporary file in the folder of `path`, which
-// then replaces it whole, with the old file's permission bits; a failure
-// leaves `path` as it was and no temporary file behind, also when a signal
-// ends the run meanwhile. Otherwise (a device, a FIFO, a file with other
-// links or another owner, a folder the user cannot write) it writes into
-// `path` as a plain open does. A symbolic link stays a link: the file it
-// points to is saved. Returns false when the file cannot be opened, written
-// whole or moved into place; `write` is not called when opening fails.
+// file of the user's with one link, whose group and extended attributes a
+// new file can take, or no file yet, in a folder the user can write),
+// `write` fills a new file in the folder of `path`, which replaces it whole
+// only when complete: with the old file's permission bits and group, and
+// written through to the disk first. Until then `path` is as it was, and
+// no failure, signal or crash leaves anything of the new file behind (but
+// SIGKILL, on a file system that has no unnamed files: see replacement.h).
+// Otherwise (a device, a FIFO, a file with other links or another owner, a
+// folder that refuses a new file for permission) it writes into `path` as a
+// plain open does. Any other failure to make the new file (a full disk, no
+// descriptor left) leaves `path` as it was. Symbolic links are followed as
+// the kernel follows them; a link stays a link and the file it ends at is
+// saved. Returns false when the file cannot be opened, written whole or put
+// in place; `write` is not called when opening fails.
 bool GuardarArchivo(const std::string& path, const std::function<void(std::ostream&)>& write);
 
 #endif  // VORTEM_PAGE_PAGE_FILE_H_

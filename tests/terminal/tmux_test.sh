@@ -3,7 +3,8 @@
 # each waits for one key, needs no Enter and does not echo it; the screen is
 # cleared once, after the first key; the terminal's settings after the run
 # equal those before it, also when Ctrl-Z stops the program at a key wait
-# and fg resumes it, and when Ctrl-C ends it there.
+# and fg resumes it (alone, or inside a subshell), and when Ctrl-C ends it
+# there.
 #
 # usage: tmux_test.sh BINARY SAMPLE_CATALOGUE
 set -euo pipefail
@@ -78,6 +79,44 @@ sleep 0.5
 t send-keys -t main "echo rc=\$?; stty -g > after" Enter
 wait_for "rc=0"
 if cmp -s "$work/before" "$work/after"; then pass "terminal settings restored after Ctrl-Z and fg"; else fail "terminal settings restored after Ctrl-Z and fg"; fi
+
+# Ctrl-Z and fg on a job of two processes: the program inside a subshell.
+# The shell takes the terminal back as soon as the subshell has stopped;
+# the program must still stop once, and go on at one fg, twenty times over.
+pane_tty=$(t display -p -t main '#{pane_tty}')
+# wait_for_key_wait: up to 10 s for the program to take the terminal out of
+# line mode (the shell is not reading meanwhile: the job is in front).
+wait_for_key_wait() {
+  for _ in $(seq 100); do
+    stty -F "$pane_tty" -a | grep -qw -- -icanon && return 0
+    sleep 0.1
+  done
+  echo "  timed out waiting for a key wait"
+  return 1
+}
+answered=0
+for round in $(seq 20); do
+  rm -f "$work/rc.txt"
+  t send-keys -t main "clear" Enter
+  sleep 0.2
+  t clear-history -t main
+  t send-keys -t main "( '$binary' Curso 'AL/Basic Analysis'; echo rc=\$? > rc.txt )" Enter
+  wait_for "Pulse una tecla para empezar..." && wait_for_key_wait || continue
+  t send-keys -t main C-z
+  wait_for "Stopped" || continue
+  t send-keys -t main "fg" Enter
+  sleep 0.5
+  t send-keys -t main z
+  if wait_for "Presione una tecla para salir." && wait_for_key_wait; then
+    t send-keys -t main w
+    for _ in $(seq 50); do [[ -s $work/rc.txt ]] && break; sleep 0.1; done
+    [[ $(cat "$work/rc.txt" 2>/dev/null) == rc=0 ]] && answered=$((answered + 1))
+  else
+    echo "  round $round: no answer after fg"; t send-keys -t main C-c
+  fi
+done
+if ((answered == 20)); then pass "Ctrl-Z and fg in a subshell, 20 runs, each answers one key after fg"
+else fail "Ctrl-Z and fg in a subshell: $answered of 20 runs answered one key after fg"; fi
 
 # Ctrl-C at the first key wait ends the program and restores the settings.
 # An interactive shell puts the terminal back itself when a job dies of a
