@@ -40,34 +40,56 @@ bool Search::holds(std::string_view typed, std::size_t i) const {
 }
 
 std::size_t editDistance(std::string_view a, std::string_view b) {
+  return editDistance(a, b, std::max(a.size(), b.size()));
+}
+
+// Only the cells within `limit` of the diagonal can stay within the limit,
+// so only they are computed; the rest count as `far`. That keeps a long word
+// against long names to length times limit.
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit) {
+  const std::size_t far = limit + 1;
+  if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return far;
   std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = std::min(j, far);
   for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
+    const std::size_t from = i > limit ? i - limit : 1;
+    const std::size_t to = std::min(b.size(), i + limit);
+    std::size_t diagonal = row[from - 1];
+    row[from - 1] = from == 1 ? std::min(i, far) : far;
+    std::size_t best = row[from - 1];
+    for (std::size_t j = from; j <= to; ++j) {
       const std::size_t above = row[j];
-      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (fold(a[i - 1]) == fold(b[j - 1]) ? 0 : 1)});
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (fold(a[i - 1]) == fold(b[j - 1]) ? 0 : 1), far});
       diagonal = above;
+      best = std::min(best, row[j]);
     }
+    if (to < b.size()) row[to + 1] = far;  // outside the next row's band
+    if (best > limit) return far;
   }
   return row[b.size()];
 }
 
 std::vector<const Unit*> closest(std::string_view word, const Units& units, std::size_t max) {
+  // Nearest first, catalogue order among equals; never more than `max`.
   std::vector<std::pair<std::size_t, const Unit*>> near;
   for (const Unit& unit : units.all()) {
+    if (max == 0) break;
     if (!findable(unit)) continue;
-    // A typed form much longer or shorter than the word is too far anyway.
-    const std::size_t gap =
-        word.size() > unit.typed.size() ? word.size() - unit.typed.size() : unit.typed.size() - word.size();
-    if (2 * gap > word.size()) continue;
-    const std::size_t distance = editDistance(word, unit.typed);
-    if (2 * distance <= word.size()) near.emplace_back(distance, &unit);
+    // No unit further than the ones already kept can enter the list.
+    std::size_t limit = std::min(word.size() / 2, kMostEdits);
+    if (near.size() == max) {
+      if (near.back().first == 0) break;
+      limit = std::min(limit, near.back().first - 1);
+    }
+    const std::size_t distance = editDistance(word, unit.typed, limit);
+    if (distance > limit) continue;
+    auto at = std::upper_bound(near.begin(), near.end(), distance,
+                               [](std::size_t d, const std::pair<std::size_t, const Unit*>& e) { return d < e.first; });
+    near.insert(at, {distance, &unit});
+    if (near.size() > max) near.pop_back();
   }
-  std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<const Unit*> out;
-  for (std::size_t i = 0; i < near.size() && i < max; ++i) out.push_back(near[i].second);
+  for (const auto& entry : near) out.push_back(entry.second);
   return out;
 }
 
@@ -80,7 +102,10 @@ bool printMissing(const Search& search, const Units& units, std::ostream& out) {
       continue;
     all = false;
     const std::vector<const Unit*> near = closest(word, units);
-    out << "\nNingUn tema contiene \"" << word << "\"";
+    // A word pasted by mistake may be long: show its start.
+    const std::size_t kShown = 200;
+    out << "\nNingUn tema contiene \"" << std::string_view(word).substr(0, kShown)
+        << (word.size() > kShown ? "...\"" : "\"");
     if (near.empty()) {
       out << ", ni se le parece.\n";
       continue;

@@ -30,11 +30,17 @@ class Search {
 
 // The Levenshtein distance of `a` and `b`, ASCII case ignored.
 std::size_t editDistance(std::string_view a, std::string_view b);
+// The same when it is at most `limit`; otherwise limit + 1, found in time
+// proportional to the length times the limit.
+std::size_t editDistance(std::string_view a, std::string_view b, std::size_t limit);
+
+// A name further from the word than this is no typo of it.
+constexpr std::size_t kMostEdits = 32;
 
 // The units vortem can find whose typed forms are closest to `word`, at
 // most `max`, nearest first (catalogue order among equals); only those at a
-// distance of at most half the word's length, so that a word with nothing in
-// common gets none.
+// distance of at most half the word's length and at most kMostEdits, so that
+// a word with nothing in common gets none.
 std::vector<const Unit*> closest(std::string_view word, const Units& units, std::size_t max = 3);
 
 // Writes, for each word that no unit's typed form holds, that it found

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,25 @@ INSTANTIATE_TEST_SUITE_P(Pairs, EditDistance,
                                          DistanceCase{"kitten", "sitting", 3}, DistanceCase{"flaw", "lawn", 2},
                                          // Only ASCII letters fold: bytes above 127 are compared as they are.
                                          DistanceCase{"\xC1rea", "\xE1rea", 1}));
+
+// The banded distance against the full one, on random words of a small
+// alphabet (so that distances of every size come up), at every limit.
+TEST(EditDistance, WithALimitAgreesWithTheFullDistance) {
+  std::mt19937 random(7);
+  auto word = [&] {
+    std::string w(random() % 12, 'a');
+    for (char& c : w) c = "abAB/"[random() % 5];
+    return w;
+  };
+  for (int n = 0; n < 2000; ++n) {
+    const std::string a = word(), b = word();
+    const std::size_t full = editDistance(a, b);
+    for (std::size_t limit = 0; limit <= 13; ++limit) {
+      EXPECT_EQ(editDistance(a, b, limit), full <= limit ? full : limit + 1)
+          << "[" << a << "] [" << b << "] limit " << limit;
+    }
+  }
+}
 
 Units unitsOf(const std::vector<Fila>& rows) {
   Units units([](std::string_view) { return true; });
@@ -63,6 +83,27 @@ TEST(Closest, NearestFirstAtMostThreeAndOnlyUnitsVortemFinds) {
   // A word with nothing in common gets nothing, however close it may be.
   EXPECT_TRUE(closest("zzz", units).empty());
   EXPECT_TRUE(closest("", units).empty());
+}
+
+// Names of kilobytes, as a catalogue with its columns shifted may give:
+// the answer is the same as for short ones, and comes at once (each name
+// costs its length times the edits allowed, not its length squared).
+TEST(Closest, LongNamesAndTheMostEditsATypoMayHave) {
+  std::vector<std::string> names;
+  for (char letter = 'a'; letter <= 'z'; ++letter) names.push_back(std::string(8192, letter));
+  std::string near = names[15];
+  near[100] = '#';
+  names.push_back(near);
+  std::vector<Fila> rows;
+  for (const std::string& name : names) rows.push_back(row("AL", name));
+  const Units units = unitsOf(rows);
+  EXPECT_EQ(typedOf(closest("AL/" + names[15], units)), (std::vector<std::string>{"AL/" + names[15], "AL/" + near}));
+  // Half of a long word may be far more edits than a typo makes.
+  std::string word = "AL/" + names[0];
+  for (std::size_t i = 0; i <= kMostEdits; ++i) word[10 + 2 * i] = '#';
+  EXPECT_TRUE(closest(word, units).empty());
+  word[10] = 'a';
+  EXPECT_EQ(typedOf(closest(word, units)), std::vector<std::string>{"AL/" + names[0]});
 }
 
 TEST(SearchWords, HoldAUnitsTypedFormIgnoringAsciiCase) {
