@@ -52,7 +52,7 @@ extern "C" void onJobControl(int signal_number) {
     sigemptyset(&tstp);
     sigaddset(&tstp, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
-    raise(SIGTSTP);  // stops here until SIGCONT
+    (void)raise(SIGTSTP);  // stops here until SIGCONT
     sigprocmask(SIG_BLOCK, &tstp, nullptr);
     sigaction(SIGTSTP, &job_control_action, nullptr);
   }
@@ -159,5 +159,5 @@ void prepareStandardStreams() {
   }
   // The console is the run's report, not its product: a write to a pipe
   // nobody reads fails, and the run goes on to save the page.
-  signal(SIGPIPE, SIG_IGN);
+  (void)signal(SIGPIPE, SIG_IGN);  // cannot fail for a valid signal
 }

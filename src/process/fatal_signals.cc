@@ -47,7 +47,7 @@ extern "C" void onEndingSignal(int signal_number) {
   const int saved_errno = errno;
   for (std::size_t i = guard_count; i-- > 0;) cleanups[i]();
   restoreActions();
-  raise(signal_number);
+  (void)raise(signal_number);  // a handler has no one to tell
   errno = saved_errno;
 }
 

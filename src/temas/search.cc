@@ -89,6 +89,7 @@ std::vector<const Unit*> closest(std::string_view word, const Units& units, std:
     if (near.size() > max) near.pop_back();
   }
   std::vector<const Unit*> out;
+  out.reserve(near.size());
   for (const auto& entry : near) out.push_back(entry.second);
   return out;
 }
