@@ -62,7 +62,7 @@ TEST_F(Temas, AWarningMakesStatusOne) {
             "\"AL/U\" (lIneas 2-3): texto, tOpicos Core-Tier1 1, Core-Tier2 0, Elective 0, objetivos 0\n"
             "\n1 tema, 2 filas.\n"
             "\nAvisos: 1\n"
-            "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las escribe como horas\n");
+            "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las toma por horas\n");
   EXPECT_EQ(o.status, 1);
 }
 

@@ -69,7 +69,7 @@ void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
         if (tier.second == "0" || isPositiveHours(tier.second)) continue;
         if (std::string* text = warnings_.add(Aviso::kHours)) {
           *text = lineOf(Linea) + ": horas " + tier.first + " " + quoted(tier.second) +
-                  ", que no son un nUmero positivo ni \"0\"; vortem las escribe como horas";
+                  ", que no son un nUmero positivo ni \"0\"; vortem las toma por horas";
         }
       }
     }
@@ -111,6 +111,12 @@ void Checks::columns(std::size_t Linea, std::size_t count) {
 }
 
 void Checks::finish() {
+  // An empty file, a header alone, or lines ended by CR alone (read as one
+  // line, the header): vortem finds nothing in it.
+  if (units_.all().empty()) {
+    if (std::string* text = warnings_.add(Aviso::kNoRows))
+      *text = "El archivo no tiene filas de datos; vortem no encuentra ningUn tema en El";
+  }
   for (const Unit& unit : units_.all()) {
     if (!unit.shown) continue;
     if (unit.count(Group::kNone) == unit.rows) {

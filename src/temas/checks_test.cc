@@ -90,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"XX/B\" (lInea 5): sOlo tiene filas de tipo desconocido; vortem no lo encuentra\n"},
         WarningCase{"EmptyHours", std::string(kText) + "1,AL,A,2,t,en,,,0,Topic\n",
                     "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; "
-                    "vortem las escribe como horas\n"},
+                    "vortem las toma por horas\n"},
         WarningCase{"BlankAndDoubleZeroHours", std::string(kText) + "1,AL,A,2,t,en,,00, 0,Topic\n",
                     "LInea 3: horas Core-Tier1 \"00\", que no son un nUmero positivo ni \"0\"; "
-                    "vortem las escribe como horas\n"
+                    "vortem las toma por horas\n"
                     "LInea 3: horas Core-Tier2 \" 0\", que no son un nUmero positivo ni \"0\"; "
-                    "vortem las escribe como horas\n"},
+                    "vortem las toma por horas\n"},
         WarningCase{"AreaWithASlash", "1,A/B,C,1,k,en,,,,Text\n",
                     "\"A/B/C\" (lInea 2): el Area tiene \"/\"; vortem parte el nombre en la primera y no lo "
                     "encuentra\n"},
@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "objetivos); vortem lo escribe en 2 pasadas, la segunda desde la lInea 5\n"},
         WarningCase{"NoText", std::string(kTopic) + kOutcome, "\"AL/A\" (lIneas 2-3): no tiene fila de texto (k)\n"},
         WarningCase{"EmptyText", std::string("1,AL,A,1,k,en,,,,\n") + kTopic,
-                    "\"AL/A\" (lIneas 2-3): su texto (k) de la lInea 2 estA vacIo\n"}),
+                    "\"AL/A\" (lIneas 2-3): su texto (k) de la lInea 2 estA vacIo\n"},
+        WarningCase{"NoDataLines", "", "El archivo no tiene filas de datos; vortem no encuentra ningUn tema en El\n"}),
     [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
 
 class Clean : public testing::TestWithParam<WarningCase> {};
@@ -131,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"KindFromAWord", std::string(kText) + "1,AL,A,2,topic,en,,3,0,T\n", ""},
         WarningCase{"FinalCommaIsTheTenthColumn", kUnit + "1,AL,A,4,o,en,Usage,,,\n", ""},
         WarningCase{"OutcomeTiersAreNotRead", std::string(kText) + "1,AL,A,2,o,en,Usage, , ,Outcome\n", ""},
-        WarningCase{"ElectiveThenOutcomes", "1,AL,A,1,k,en,,,,T\n1,AL,A,2,t,en,,0,0,E\n1,AL,A,3,o,en,,,,O\n", ""},
-        WarningCase{"NoDataLines", "", ""}),
+        WarningCase{"ElectiveThenOutcomes", "1,AL,A,1,k,en,,,,T\n1,AL,A,2,t,en,,0,0,E\n1,AL,A,3,o,en,,,,O\n", ""}),
     [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
 
 TEST(WarningsReport, GivesTheFirstFewOfEachKindThenHowManyMore) {

@@ -22,8 +22,9 @@ enum class Aviso {
   kPasses,
   kNoText,
   kEmptyText,
+  kNoRows,
 };
-constexpr std::size_t kAvisos = 11;
+constexpr std::size_t kAvisos = 12;
 
 class Warnings {
  public:
