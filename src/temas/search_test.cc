@@ -95,6 +95,7 @@ TEST(Closest, LongNamesAndTheMostEditsATypoMayHave) {
   near[100] = '#';
   names.push_back(near);
   std::vector<Fila> rows;
+  rows.reserve(names.size());
   for (const std::string& name : names) rows.push_back(row("AL", name));
   const Units units = unitsOf(rows);
   EXPECT_EQ(typedOf(closest("AL/" + names[15], units)), (std::vector<std::string>{"AL/" + names[15], "AL/" + near}));
