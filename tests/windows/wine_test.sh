@@ -51,6 +51,16 @@ temporaries() {
   (cd "$1" && shopt -s nullglob && echo Vortem.htm.*)
 }
 
+# unnamed_sizes PID DIR: the sizes of the files that PID holds open in DIR
+# without a name: Linux writes the new page into one until it is complete.
+unnamed_sizes() {
+  local fd
+  for fd in /proc/"$1"/fd/*; do
+    [[ $(readlink "$fd" 2>/dev/null) == "$2"/*" (deleted)" ]] && stat -L -c %s "$fd"
+  done
+  return 0
+}
+
 # The sample with a last line that ends in a lone CR, then a Ctrl-Z and a
 # line after it: Windows' text mode ends the file at the Ctrl-Z.
 dos_catalogue="$work/dos.csv"
@@ -150,7 +160,8 @@ prepare=:
 # through the page; then ends it: HOW is "ctrl-c" (SIGINT, which Wine makes a
 # console Ctrl-C) or "taskkill" (Windows' forced end). Wine finishes ending a
 # process only when its blocked write returns, so the reader then leaves.
-# Writes DIR/status and DIR/stalled (the temporary files seen stalled).
+# Writes DIR/status and DIR/stalled (the sizes of the temporary files seen
+# stalled, named or not).
 stall() {
   local dir=$1 how=$2
   shift 2
@@ -164,7 +175,10 @@ stall() {
     local pid=$! size=none now i
     for ((i = 0; i < 300; i++)); do
       sleep 0.2
-      now=$(for f in $(temporaries .); do stat -c %s "$f"; done)
+      now=$(
+        for f in $(temporaries .); do stat -c %s "$f"; done
+        unnamed_sizes "$pid" "$PWD"
+      )
       [[ -n $now && $now == "$size" ]] && break
       size=${now:-none}
     done
