@@ -119,15 +119,15 @@ void Checks::finish() {
   }
   for (const Unit& unit : units_.all()) {
     if (!unit.shown) continue;
-    if (unit.count(Group::kNone) == unit.rows) {
+    if (!unit.reachesPage()) {
       if (std::string* text = warnings_.add(Aviso::kNeverFound))
         *text = unitOf(unit) + ": sOlo tiene filas de tipo desconocido; vortem no lo encuentra";
       continue;
     }
-    if (unit.area.find('/') != std::string::npos) {
+    if (unit.slashInArea()) {
       if (std::string* text = warnings_.add(Aviso::kUnnameable))
         *text = unitOf(unit) + ": el Area tiene \"/\"; vortem parte el nombre en la primera y no lo encuentra";
-    } else if (unit.typed.find("))") != std::string::npos) {
+    } else if (unit.dropped()) {
       if (std::string* text = warnings_.add(Aviso::kUnnameable))
         *text = unitOf(unit) + ": tiene \"))\"; vortem ignora un argumento asI y no lo busca";
     }

@@ -6,7 +6,7 @@ namespace {
 
 void printUnit(const Unit& unit, std::ostream& out) {
   out << "\"" << unit.typed << "\" (" << describe(unit.places) << "): ";
-  if (unit.count(Group::kNone) == unit.rows) {
+  if (!unit.reachesPage()) {
     out << "no llega a la pAgina\n";
     return;
   }

@@ -13,13 +13,8 @@ std::string folded(std::string_view text) {
   return out;
 }
 
-// Whether vortem can find the unit by its typed form: it has a row the page
-// shows, its area code holds no slash (the argument is split at its first
-// one) and its name no "))" (such an argument is dropped).
-bool findable(const Unit& unit) {
-  return unit.count(Group::kNone) != unit.rows && unit.area.find('/') == std::string::npos &&
-         unit.typed.find("))") == std::string::npos;
-}
+// Whether vortem can find the unit by its typed form.
+bool findable(const Unit& unit) { return unit.reachesPage() && !unit.slashInArea() && !unit.dropped(); }
 
 }  // namespace
 

@@ -45,6 +45,12 @@ struct Unit {
   PassGrouper grouper;
 
   std::size_t count(Group group) const { return placed[static_cast<int>(group)]; }
+  // Whether a row of it reaches the page: not all of unknown kind.
+  bool reachesPage() const { return count(Group::kNone) != rows; }
+  // Whether an argument can name it: vortem splits an argument at its first
+  // slash, so the area code may hold none, and drops one that holds "))".
+  bool slashInArea() const { return area.find('/') != std::string::npos; }
+  bool dropped() const { return typed.find("))") != std::string::npos; }
 };
 
 // The units in catalogue order (of their first rows).
