@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "catalogue/loader.h"
+#include "catalogue/lookup.h"
 #include "catalogue/selection.h"
 #include "page/course_page.h"
 
@@ -32,15 +33,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fwrite(input.data() + line_end, 1, input.size() - line_end, file);
   std::fclose(file);
 
+  // Each unit argument in every form it is looked up in, as the program
+  // keeps them.
+  std::vector<TemaBuscado> forms;
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    forms.push_back(temaBuscado(args[i], args[i]));
+    if (i > 0) keys.insert(keys.end(), forms.back().formas.begin(), forms.back().formas.end());
+  }
   Catalogue all, kept;
-  const std::vector<std::string> units(args.begin() + 1, args.end());
-  if (!CargarCatalogo(path, all) || !CargarCatalogo(path, kept, FiltroTemas(units))) std::abort();
+  if (!CargarCatalogo(path, all) || !CargarCatalogo(path, kept, FiltroTemas(keys))) std::abort();
 
   std::ostringstream page_all, console_all, page_kept, console_kept;
-  const Resumen r_all = EscribirPagina(args, all, page_all, console_all);
-  const Resumen r_kept = EscribirPagina(args, kept, page_kept, console_kept);
+  const Resumen r_all = EscribirPagina(args, all, page_all, console_all, forms);
+  const Resumen r_kept = EscribirPagina(args, kept, page_kept, console_kept, forms);
   if (page_all.str() != page_kept.str() || console_all.str() != console_kept.str()) std::abort();
-  if (r_all.Encontrados + r_all.NoEncontrados != units.size()) std::abort();
+  if (r_all.Encontrados + r_all.NoEncontrados != args.size() - 1) std::abort();
   const std::string end = "<!-- EOF: Vortem.htm -->\n";
   const std::string page = page_all.str();
   if (page.size() < end.size() || page.compare(page.size() - end.size(), end.size(), end) != 0) std::abort();

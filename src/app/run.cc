@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "catalogue/loader.h"
+#include "catalogue/lookup.h"
 #include "catalogue/selection.h"
-#include "catalogue/windows1252.h"
 #include "page/course_page.h"
 #include "page/page_file.h"
 
@@ -58,17 +58,6 @@ int sinArgumentos(std::ostream& consola, Console& teclado, int status) {
   return salir(consola, teclado, status);
 }
 
-// The argument as a catalogue in the other encoding would hold it, or ""
-// when it has no other form: where the system keeps a UTF-8 text of its own
-// that differs (Windows, whose code page may have lost characters), that
-// text; otherwise the bytes converted.
-std::string otraForma(const std::string& tecleado, const std::string& utf8) {
-  if (utf8 != tecleado) return utf8;
-  std::string otra;
-  otherEncoding(tecleado, otra);
-  return otra;
-}
-
 }  // namespace
 
 int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& teclado,
@@ -80,20 +69,21 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
   // argc is 0 when not even the program name was passed: no argument either.
   if (argc <= 1) return sinArgumentos(consola, teclado, 1);
   const bool conUtf8 = utf8.size() == static_cast<std::size_t>(argc);
-  std::vector<std::string> ListaArgumentos, OtrasFormas;
+  std::vector<std::string> ListaArgumentos;
+  std::vector<TemaBuscado> Formas;
   for (int i = 1; i < argc; ++i) {
     const std::string argumento = argv[i];
     if (argumento.find("))") != std::string::npos) continue;
     ListaArgumentos.push_back(argumento);
-    OtrasFormas.push_back(otraForma(argumento, conUtf8 ? utf8[static_cast<std::size_t>(i)] : argumento));
+    Formas.push_back(temaBuscado(argumento, conUtf8 ? utf8[static_cast<std::size_t>(i)] : argumento));
   }
   if (ListaArgumentos.empty()) return sinArgumentos(consola, teclado, 0);
 
   // Only rows of the units asked for can reach the page: the others are
   // read (a short line takes their later columns) but not kept.
-  std::vector<std::string> temas(ListaArgumentos.begin() + 1, ListaArgumentos.end());
-  for (std::size_t i = 1; i < OtrasFormas.size(); ++i)
-    if (!OtrasFormas[i].empty()) temas.push_back(OtrasFormas[i]);
+  std::vector<std::string> temas;
+  for (std::size_t i = 1; i < Formas.size(); ++i)
+    temas.insert(temas.end(), Formas[i].formas.begin(), Formas[i].formas.end());
   Catalogue ListaTotal;
   bool cargado;
   try {
@@ -118,7 +108,7 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
   bool guardado;
   try {
     guardado = GuardarArchivo(kPage, [&](std::ostream& pagina) {
-      resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola, OtrasFormas);
+      resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola, Formas);
     });
   } catch (const std::bad_alloc&) {
     guardado = false;  // the page was not saved, and nothing of it is left behind

@@ -137,6 +137,13 @@ class CatalogueBuilder {
   // The read buffer is about to change under the texts the record holds.
   void detach() { record_.detach(); }
 
+  // A Ctrl-Z at `offset` ended the reading, after the line before it and,
+  // when `in_line`, a part of its own line that was read as the last line.
+  void ctrlZ(bool header, bool in_line, std::uint64_t offset) {
+    if (observer_ == nullptr) return;
+    observer_->ctrlZ(header ? 1 : in_line ? Linea_ : Linea_ + 1, offset);
+  }
+
  private:
   void keep() {
     if (!keep_ || keep_(record_.text(1), record_.text(2))) {
@@ -153,11 +160,15 @@ class CatalogueBuilder {
   void observedLine(const char* begin, const char* end, const char* readable_end) {
     ++Linea_;
     if (begin == end) return;
+    observer_->text(Linea_, std::string_view(begin, static_cast<std::size_t>(end - begin)));
     FieldSpan spans[kColumns + 1];
     bool nul;
     std::size_t columns = fastScanLine(begin, end, readable_end, spans, kColumns + 1, nul);
     if (columns != 0 && columns <= kColumns) {
-      for (std::size_t i = 0; i < columns; ++i) record_.setSpan(i, spans[i], nul);
+      for (std::size_t i = 0; i < columns; ++i) {
+        record_.setSpan(i, spans[i], nul);
+        if (nul && std::memchr(spans[i].data, '\0', spans[i].size) != nullptr) observer_->nulByte(Linea_, i + 1);
+      }
     } else {
       columns = 0;
       csv_core::scanLineRaw(begin, end, csv_,
@@ -165,6 +176,7 @@ class CatalogueBuilder {
                               columns = Indice;
                               if (Indice > kColumns) return;
                               record_.setText(Indice - 1, csv, true);
+                              if (csv.find('\0') != std::string::npos) observer_->nulByte(Linea_, Indice);
                               if (!raw.well_formed || raw.open_quote)
                                 observer_->quoteTrouble(Linea_, Indice, raw.open_quote, record_.text(Indice - 1));
                             });
@@ -200,7 +212,8 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
   const std::size_t kSlack = 64;
   std::vector<char> buffer((128 << 10) + kSlack);
   std::size_t begin = 0, filled = 0;
-  bool header = true, at_end = false, read_failed = false;
+  bool header = true, at_end = false, read_failed = false, ctrl_z = false;
+  std::uint64_t consumed = 0;  // the file's bytes before the buffer's first
   try {
     for (;;) {
       while (const void* found = std::memchr(buffer.data() + begin, '\n', filled - begin)) {
@@ -218,6 +231,7 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
       builder.detach();
       if (header) begin = filled;  // the header is skipped as it is read, never held
       std::memmove(buffer.data(), buffer.data() + begin, filled - begin);
+      consumed += begin;
       filled -= begin;
       begin = 0;
       if (filled == buffer.size() - kSlack) buffer.resize(buffer.size() * 2);
@@ -225,7 +239,7 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
       // Ctrl-Z ends the file, as Windows' text mode reads it.
       if (const void* eof = std::memchr(buffer.data() + filled, 0x1A, n)) {
         n = static_cast<std::size_t>(static_cast<const char*>(eof) - (buffer.data() + filled));
-        at_end = true;
+        at_end = ctrl_z = true;
       }
       filled += n;
       if (n == 0 || at_end) {
@@ -241,7 +255,8 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
   // A catalogue that could not be read whole is not reported as loaded.
   if (read_failed) return false;
   // A last line without a line feed is still a line, and keeps a final CR.
-  if (!header && begin != filled)
-    builder.line(buffer.data() + begin, buffer.data() + filled, buffer.data() + buffer.size());
+  const bool last_line = begin != filled;
+  if (!header && last_line) builder.line(buffer.data() + begin, buffer.data() + filled, buffer.data() + buffer.size());
+  if (ctrl_z) builder.ctrlZ(header, last_line, consumed + filled);
   return true;
 }

@@ -3,6 +3,7 @@
 #define VORTEM_CATALOGUE_LOADER_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,15 @@ class LoadObserver {
   // Line `Linea` had `columns` columns, past the tenth too, and gave the
   // row `KA` (kept or not). Called after quoteTrouble for the same line.
   virtual void row(std::size_t Linea, std::size_t columns, const Fila& KA) = 0;
+  // Data line `Linea` as it stands in the file, without its line end; told
+  // before anything else of that line. Empty lines are not told.
+  virtual void text(std::size_t /*Linea*/, std::string_view /*line*/) {}
+  // Column `Indice` (1 to 10) of line `Linea` holds a NUL byte: the record
+  // holds its text only up to there. Told before row.
+  virtual void nulByte(std::size_t /*Linea*/, std::size_t /*Indice*/) {}
+  // A Ctrl-Z byte on line `Linea`, `offset` bytes into the file, ended the
+  // reading: nothing after it was read. Told last.
+  virtual void ctrlZ(std::size_t /*Linea*/, std::uint64_t /*offset*/) {}
 };
 
 // Appends one record per data line of the file `path` to `ListaTotal`, less

@@ -88,7 +88,7 @@ void EscribirTema(const std::string& Tema, const Filas& ListaCurso, std::ostream
 }
 
 Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
-                       std::ostream& pagina, std::ostream& consola, const std::vector<std::string>& OtrasFormas) {
+                       std::ostream& pagina, std::ostream& consola, const std::vector<TemaBuscado>& Formas) {
   const std::string& curso = ListaArgumentos.front();
   pagina << "<html>\n\n<head>\n<title>Course " << curso << "</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
          << "<meta name=\"AUTHOR\" CONTENT=\"Quillon Drax\">\n"
@@ -100,17 +100,18 @@ Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Ca
   for (std::size_t i = 1; i < ListaArgumentos.size(); ++i) {
     const std::string& Tema = ListaArgumentos[i];
     consola << "Buscando si existe el Tema \"" << Tema << "\"";
-    Filas ListaCurso = indice.Buscar(Tema);
-    const std::string* encabezado = &Tema;
+    const TemaBuscado comoTecleado{Tema, {Tema}};
+    Filas ListaCurso;
     // A catalogue written in another encoding than the command line holds
     // the unit under the argument's other form.
-    if (selectsNothing(ListaCurso) && i < OtrasFormas.size() && !OtrasFormas[i].empty()) {
-      ListaCurso = indice.Buscar(OtrasFormas[i]);
-      encabezado = &OtrasFormas[i];
-    }
+    const std::string* encabezado =
+        BuscarTema(i < Formas.size() ? Formas[i] : comoTecleado, [&](const std::string& forma) {
+          ListaCurso = indice.Buscar(forma);
+          return !selectsNothing(ListaCurso);
+        });
     // Rows of unknown kind are left out as if absent: a unit that has no
     // other rows was not found.
-    if (selectsNothing(ListaCurso)) {
+    if (encabezado == nullptr) {
       consola << "... No encontrado\n";
       ++resumen.NoEncontrados;
       resumen.TemasNoEncontrados += Tema + "\n";

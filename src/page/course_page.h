@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/knowledge_area.h"
+#include "catalogue/lookup.h"
 #include "catalogue/selection.h"
 
 // What the search found, for the console summary.
@@ -17,13 +18,13 @@ struct Resumen {
 };
 
 // Writes the whole page for the course `ListaArgumentos[0]` and the unit
-// arguments after it, reporting each search on `consola`. A unit argument
-// that selects nothing as typed is looked up once more as `OtrasFormas[i]`
-// (the same argument in another encoding), where that list holds a non-empty
-// one for it; a unit found so is headed with that form, the catalogue's,
-// while the console shows the argument as typed.
+// arguments after it, reporting each search on `consola`. Unit argument `i`
+// is looked up in the forms `Formas[i]` gives (see temaBuscado), where that
+// list holds it, and as typed otherwise; a unit found in another form than
+// the typed one is headed with that form, the catalogue's, while the console
+// shows the argument as typed.
 Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
-                       std::ostream& pagina, std::ostream& consola, const std::vector<std::string>& OtrasFormas = {});
+                       std::ostream& pagina, std::ostream& consola, const std::vector<TemaBuscado>& Formas = {});
 
 // Writes the rows of one found unit (`ListaCurso`, in catalogue order) under
 // its heading, in passes of text, Core-Tier1, Core-Tier2, Elective and

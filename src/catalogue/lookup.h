@@ -1,0 +1,32 @@
+// How vortem looks up a unit argument: the forms the argument may take in a
+// catalogue, and the order in which they are tried. vortem and vortem-temas
+// both ask this one place, so that they never disagree on what is found.
+#ifndef VORTEM_CATALOGUE_LOOKUP_H_
+#define VORTEM_CATALOGUE_LOOKUP_H_
+
+#include <string>
+#include <vector>
+
+// One unit argument and the forms it is looked up in.
+struct TemaBuscado {
+  std::string tecleado;             // as typed (argv): the console shows it
+  std::vector<std::string> formas;  // one or two, in the order they are tried
+};
+
+// The forms of the argument `tecleado`: first as typed, then, where it has
+// letters beyond ASCII, in the other encoding a catalogue may be in (UTF-8
+// or Windows-1252). `utf8` is the same argument as the system keeps it in
+// UTF-8 where that holds more than argv (Windows' wide command line), or
+// `tecleado` itself: where it differs, it is the other form.
+TemaBuscado temaBuscado(const std::string& tecleado, const std::string& utf8);
+
+// The first of the argument's forms that `encuentra(forma)` finds, or
+// nullptr when none does.
+template <class Encuentra>
+const std::string* BuscarTema(const TemaBuscado& tema, Encuentra&& encuentra) {
+  for (const std::string& forma : tema.formas)
+    if (encuentra(forma)) return &forma;
+  return nullptr;
+}
+
+#endif  // VORTEM_CATALOGUE_LOOKUP_H_
