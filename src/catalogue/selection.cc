@@ -31,6 +31,12 @@ std::string claveDeTema(std::string Cadena) {
 
 }  // namespace
 
+std::pair<std::string, std::string> partirTema(std::string Cadena) {
+  std::string Cadena1;
+  partir(Cadena, Cadena1);
+  return {std::move(Cadena1), std::move(Cadena)};
+}
+
 Catalogue BuscarCopiar(const Catalogue& Origen, std::string Cadena) {
   std::string Cadena1;
   partir(Cadena, Cadena1);

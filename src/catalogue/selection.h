@@ -17,6 +17,10 @@
 // slash; without a slash the whole argument is compared with both).
 Catalogue BuscarCopiar(const Catalogue& Origen, std::string Cadena);
 
+// The area code and the unit name that the argument `Cadena` names, split
+// as BuscarCopiar splits it.
+std::pair<std::string, std::string> partirTema(std::string Cadena);
+
 // The rows of one unit, in catalogue order, read in place.
 using Filas = std::vector<Fila>;
 

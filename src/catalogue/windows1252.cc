@@ -13,6 +13,8 @@ const char16_t kHigh[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98
 };
 
+}  // namespace
+
 bool isAscii(std::string_view text) {
   for (const char c : text)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -25,17 +27,20 @@ void appendUtf8(std::string& out, char32_t code) {
   } else if (code < 0x800) {
     out += static_cast<char>(0xC0 | (code >> 6));
     out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    // Every character of Windows-1252 lies in the Basic Multilingual Plane.
+  } else if (code < 0x10000) {
     out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (code & 0x3F));
   }
 }
 
-// Reads one character from the front of `text` and moves past it; false when
-// the bytes there are not well-formed UTF-8 (the ranges of RFC 3629).
-bool nextCharacter(std::string_view& text, char32_t& code) {
+// The ranges of RFC 3629.
+bool nextUtf8(std::string_view& text, char32_t& code) {
   const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
   const std::uint8_t first = byte(0);
   std::size_t length;
@@ -64,9 +69,11 @@ bool nextCharacter(std::string_view& text, char32_t& code) {
 bool isUtf8(std::string_view text) {
   char32_t code;
   while (!text.empty())
-    if (!nextCharacter(text, code)) return false;
+    if (!nextUtf8(text, code)) return false;
   return true;
 }
+
+namespace {
 
 // The Windows-1252 byte of `code`; false when the code page lacks it.
 bool windows1252Byte(char32_t code, char& out) {
@@ -84,6 +91,8 @@ bool windows1252Byte(char32_t code, char& out) {
 }
 
 }  // namespace
+
+char32_t windows1252Character(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b; }
 
 bool windows1252ToUtf8(std::string_view text, std::string& utf8) {
   utf8.clear();
@@ -104,7 +113,7 @@ bool utf8ToWindows1252(std::string_view text, std::string& windows1252) {
   while (!text.empty()) {
     char32_t code;
     char out;
-    if (!nextCharacter(text, code) || !windows1252Byte(code, out)) return false;
+    if (!nextUtf8(text, code) || !windows1252Byte(code, out)) return false;
     windows1252 += out;
   }
   return true;

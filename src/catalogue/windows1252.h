@@ -25,4 +25,21 @@ bool utf8ToWindows1252(std::string_view text, std::string& windows1252);
 // other form.
 bool otherEncoding(std::string_view text, std::string& other);
 
+// The character pieces the conversions are made of, for readers that show
+// or compare texts in either encoding.
+
+// Whether every byte of `text` is ASCII.
+bool isAscii(std::string_view text);
+// Whether `text` is well-formed UTF-8.
+bool isUtf8(std::string_view text);
+// Reads one character of well-formed UTF-8 from the front of `text`, which
+// must not be empty, and moves past it; false, with `text` unchanged, when
+// the bytes there are not well-formed UTF-8.
+bool nextUtf8(std::string_view& text, char32_t& code);
+// The character byte `b` stands for in Windows-1252; 0 for the five bytes
+// it leaves undefined.
+char32_t windows1252Character(unsigned char b);
+// Appends `code` in UTF-8.
+void appendUtf8(std::string& out, char32_t code);
+
 #endif  // VORTEM_CATALOGUE_WINDOWS1252_H_

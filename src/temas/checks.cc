@@ -1,22 +1,19 @@
 #include "temas/checks.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "csv/line_scanner.h"
 
 namespace {
 
 const std::size_t kColumns = 10;
-const std::size_t kLongest = 60;  // bytes of a catalogue text a warning shows
-
-// A catalogue text in a warning: in double quotes, and cut short when long,
-// so that one row cannot swell the report.
-std::string quoted(std::string_view text) {
-  if (text.size() <= kLongest) return "\"" + std::string(text) + "\"";
-  return "\"" + std::string(text.substr(0, kLongest)) + "\"...";
-}
+const std::size_t kLongest = 60;  // characters of a catalogue text a warning shows
+// A quoted cell runs on over at most this many lines; past them, the quote
+// is only left open.
+const std::size_t kCellLines = 20;
 
 std::string lineOf(std::size_t line) { return "LInea " + std::to_string(line); }
-
-std::string unitOf(const Unit& unit) { return "\"" + unit.typed + "\" (" + describe(unit.places) + ")"; }
 
 // "la 10" or "las 4-9": columns first to last, counted from 1.
 std::string columnsOf(std::size_t first, std::size_t last) {
@@ -24,7 +21,64 @@ std::string columnsOf(std::size_t first, std::size_t last) {
   return "las " + std::to_string(first) + "-" + std::to_string(last);
 }
 
+const char* groupName(Group group) {
+  switch (group) {
+    case Group::kTier1: return "Core-Tier1";
+    case Group::kTier2: return "Core-Tier2";
+    case Group::kElective: return "Elective";
+    case Group::kOutcomes: return "objetivos";
+    default: return "texto";
+  }
+}
+
+// Whether `line` closes a quoted cell that an earlier line left open: a
+// quote that is not one of a doubled pair, followed by a comma or the end.
+bool closesCell(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '"') continue;
+    if (i + 1 < line.size() && line[i + 1] == '"') {
+      ++i;
+      continue;
+    }
+    return i + 1 == line.size() || line[i + 1] == ',';
+  }
+  return false;
+}
+
+// Whether every byte is ASCII, a word at a time: every line is asked.
+bool asciiLine(std::string_view line) {
+  const char* p = line.data();
+  std::size_t n = line.size();
+  std::uint64_t high = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    high |= word;
+  }
+  for (; n > 0; ++p, --n) high |= static_cast<unsigned char>(*p);
+  return (high & 0x8080808080808080ull) == 0;
+}
+
+// The text a record holds of column `column` (2, 3, 5, 7 to 10).
+std::string_view columnText(const Fila& row, std::size_t column) {
+  switch (column) {
+    case 2: return row.STR_KA;
+    case 3: return row.STR_KU;
+    case 5: return row.COD_T == '\0' ? std::string_view() : std::string_view(&row.COD_T, 1);
+    case 7: return row.COD_LEVEL;
+    case 8: return row.NUM_TIER_1;
+    case 9: return row.NUM_TIER_2;
+    default: return row.STR_DESCRIPTION;
+  }
+}
+
 }  // namespace
+
+std::string quoted(std::string_view text) {
+  bool cut;
+  const std::string shown = mostrar(text, codificacionDe(text), kLongest, cut);
+  return "\"" + shown + (cut ? "\"..." : "\"");
+}
 
 bool isPositiveHours(std::string_view hours) {
   bool digit = false, nonzero = false, separator = false;
@@ -41,112 +95,202 @@ bool isPositiveHours(std::string_view hours) {
   return digit && nonzero;
 }
 
+void Checks::text(std::size_t Linea, std::string_view line) {
+  line_ = line;
+  encoding_ = asciiLine(line) ? Codificacion::kAscii : codificacionDe(line);
+  if (encoding_ == Codificacion::kUtf8 && utf8_line_ == 0) utf8_line_ = Linea;
+  if (encoding_ == Codificacion::kWindows1252 && windows1252_line_ == 0) windows1252_line_ = Linea;
+  // The lines after an open cell: one may close it.
+  if (cell_.line != 0 && cell_.closed_at == 0 && closesCell(line)) cell_.closed_at = Linea;
+}
+
+void Checks::nulByte(std::size_t, std::size_t Indice) { nuls_.push_back(Indice); }
+
 void Checks::quoteTrouble(std::size_t, std::size_t Indice, bool open, std::string_view text) {
-  // One byte more than a warning shows, so that it knows the text is longer.
-  quotes_.push_back({Indice, open, std::string(text.substr(0, kLongest + 1))});
+  quotes_.push_back({Indice, open, quoted(text)});
+  // An open quote runs to the end of the line: the next lines may go on
+  // with the same cell.
+  opens_cell_ = open;
 }
 
 void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
-  const Unit& unit = units_.add(Linea, KA);
-  if (unit.shown) {
+  Unit& unit = units_.add(Linea, KA);
+  const bool in_cell = cell_.line != 0;
+  if (in_cell) cell_.rows.push_back(&unit);
+  if (encoding_ == Codificacion::kUtf8 && unit.utf8_line == 0) unit.utf8_line = Linea;
+  if (encoding_ == Codificacion::kWindows1252 && unit.windows1252_line == 0) unit.windows1252_line = Linea;
+  if (unit.shown && !quiet_) {
+    // An open quote that starts a cell is told as a cut cell, if the next
+    // lines close it; its warnings and theirs are held until then.
+    if (!in_cell && opens_cell_) cell_.line = Linea, cell_.column = quotes_.empty() ? 0 : quotes_.back().column;
     columns(Linea, count);
     for (const Quote& quote : quotes_) {
-      if (std::string* text = warnings_.add(Aviso::kQuote)) {
-        *text = lineOf(Linea) + ", columna " + std::to_string(quote.column) +
-                (quote.open ? ": comillas sin cerrar; el campo llega al final de la lInea"
-                            : ": texto tras la comilla que cierra") +
-                "; se lee como " + quoted(quote.text);
-      }
+      warn(Aviso::kQuote, [&] {
+        return lineOf(Linea) + ", columna " + std::to_string(quote.column) +
+               (quote.open ? ": comillas sin cerrar; el campo llega al final de la lInea"
+                           : ": texto tras la comilla que cierra") +
+               "; se lee como " + quote.text;
+      });
+    }
+    for (const std::size_t column : nuls_) {
+      // Numbers stop at a NUL anyway, and only a kind's first byte counts.
+      const bool changes = column == 2 || column == 3 || column >= 7 || (column == 5 && KA.COD_T == '\0');
+      if (!changes) continue;
+      warn(Aviso::kNul, [&] {
+        return lineOf(Linea) + ", columna " + std::to_string(column) +
+               ": un byte NUL; vortem corta el texto ahI y lo lee como " + quoted(columnText(KA, column));
+      });
     }
     if (!isKnownKind(KA)) {
-      if (std::string* text = warnings_.add(Aviso::kUnknownKind)) {
-        *text = lineOf(Linea) + ": tipo " + (KA.COD_T == '\0' ? std::string("vacIo") : quoted({&KA.COD_T, 1})) +
-                ", no k, t u o; la fila no llega a la pAgina";
-      }
-    } else if (KA.COD_T == 't') {
-      for (const auto& tier :
-           {std::make_pair("Core-Tier1", KA.NUM_TIER_1), std::make_pair("Core-Tier2", KA.NUM_TIER_2)}) {
-        if (tier.second == "0" || isPositiveHours(tier.second)) continue;
-        if (std::string* text = warnings_.add(Aviso::kHours)) {
-          *text = lineOf(Linea) + ": horas " + tier.first + " " + quoted(tier.second) +
-                  ", que no son un nUmero positivo ni \"0\"; vortem las toma por horas";
-        }
-      }
+      warn(Aviso::kUnknownKind, [&] {
+        return lineOf(Linea) + ": tipo " + (KA.COD_T == '\0' ? std::string("vacIo") : quoted({&KA.COD_T, 1})) +
+               ", no k, t u o; la fila no llega a la pAgina";
+      });
+    } else {
+      if (KA.COD_T == 't') hours(Linea, KA);
+      items(Linea, KA, unit);
     }
   }
+  if (cell_.line != 0 && cell_.line != Linea) {
+    if (cell_.closed_at == Linea)
+      endCell(Linea);
+    else if (Linea - cell_.line >= kCellLines)
+      releaseCell();
+  }
   quotes_.clear();
+  nuls_.clear();
+  opens_cell_ = false;
   for (std::size_t i = 0; i < std::min(count, kColumns); ++i) source_[i] = Linea;
+}
+
+void Checks::ctrlZ(std::size_t Linea, std::uint64_t offset) {
+  ctrl_z_line_ = Linea;
+  ctrl_z_offset_ = offset;
+}
+
+void Checks::finish() {
+  if (cell_.line != 0) releaseCell();
 }
 
 // A short line takes its later columns from the lines before it, as the
 // loader's working record keeps them; a long one loses those past the tenth.
 void Checks::columns(std::size_t Linea, std::size_t count) {
-  if (count > kColumns) {
-    if (std::string* text = warnings_.add(Aviso::kLongLine)) {
-      *text =
-          lineOf(Linea) + ": " + std::to_string(count) + " columnas; vortem no lee " + columnsOf(kColumns + 1, count);
-    }
-    return;
-  }
+  if (count > kColumns) return lostColumns(Linea, count);
   if (count == kColumns) return;
-  std::string* text = warnings_.add(Aviso::kShortLine);
-  if (text == nullptr) return;
-  *text = lineOf(Linea) + ": " + std::to_string(count) + (count == 1 ? " columna" : " columnas") + " de 10; vortem";
-  // The lines set a prefix of the columns: those no line has reached yet
-  // are the last ones.
-  std::string taken;
-  std::size_t first = count;
-  while (first < kColumns && source_[first] != 0) {
-    std::size_t last = first;
-    while (last + 1 < kColumns && source_[last + 1] == source_[first]) ++last;
-    if (!taken.empty()) taken += last + 1 == kColumns ? " y " : ", ";
-    taken += columnsOf(first + 1, last + 1) + " de la lInea " + std::to_string(source_[first]);
-    first = last + 1;
-  }
-  if (!taken.empty()) *text += " toma " + taken;
-  if (first < kColumns) {
-    *text += std::string(taken.empty() ? "" : " y") + (first + 1 == kColumns ? " deja vacIa " : " deja vacIas ") +
-             columnsOf(first + 1, kColumns);
+  warn(Aviso::kShortLine, [&] {
+    std::string text =
+        lineOf(Linea) + ": " + std::to_string(count) + (count == 1 ? " columna" : " columnas") + " de 10; vortem";
+    // The lines set a prefix of the columns: those no line has reached yet
+    // are the last ones.
+    std::string taken;
+    std::size_t first = count;
+    while (first < kColumns && source_[first] != 0) {
+      std::size_t last = first;
+      while (last + 1 < kColumns && source_[last + 1] == source_[first]) ++last;
+      if (!taken.empty()) taken += last + 1 == kColumns ? " y " : ", ";
+      taken += columnsOf(first + 1, last + 1) + " de la lInea " + std::to_string(source_[first]);
+      first = last + 1;
+    }
+    if (!taken.empty()) text += " toma " + taken;
+    if (first < kColumns) {
+      text += std::string(taken.empty() ? "" : " y") + (first + 1 == kColumns ? " deja vacIa " : " deja vacIas ") +
+              columnsOf(first + 1, kColumns);
+    }
+    return text;
+  });
+}
+
+// Empty columns past the tenth, which spreadsheets add, lose nothing.
+void Checks::lostColumns(std::size_t Linea, std::size_t count) {
+  std::vector<std::string> lost;
+  std::size_t shown = 0;
+  csv_core::scanLine(line_.data(), line_.data() + line_.size(), scratch_,
+                     [&](std::size_t Indice, const std::string& csv) {
+                       if (Indice <= kColumns || csv.empty()) return;
+                       if (++shown <= 3) lost.push_back(quoted(csv));
+                     });
+  if (shown == 0) return;
+  warn(Aviso::kLongLine, [&] {
+    std::string text = lineOf(Linea) + ": " + std::to_string(count) + " columnas; vortem no lee " +
+                       columnsOf(kColumns + 1, count) + ", que tienen ";
+    for (std::size_t i = 0; i < lost.size(); ++i) text += (i == 0 ? "" : ", ") + lost[i];
+    if (shown > lost.size()) text += " y " + std::to_string(shown - lost.size()) + " textos mAs";
+    return text;
+  });
+}
+
+// A tier text that is neither "0" nor a positive number counts as hours.
+// That matters only where the page is not the one "0" would give: where
+// the topic then lands in another group.
+void Checks::hours(std::size_t Linea, const Fila& KA) {
+  const Placement& placed = units_.lastPlacement();
+  for (int tier = 1; tier <= 2; ++tier) {
+    const std::string_view hours = tier == 1 ? KA.NUM_TIER_1 : KA.NUM_TIER_2;
+    if (hours == "0" || isPositiveHours(hours)) continue;
+    Fila zero = KA;
+    (tier == 1 ? zero.NUM_TIER_1 : zero.NUM_TIER_2) = "0";
+    PassGrouper grouper = units_.grouperBefore();
+    const Group with_zero = grouper.place(zero).group;
+    if (with_zero == placed.group) continue;
+    warn(Aviso::kHours, [&] {
+      return lineOf(Linea) + ": horas " + (tier == 1 ? "Core-Tier1 " : "Core-Tier2 ") + quoted(hours) +
+             ", que no son un nUmero positivo ni \"0\"; vortem las toma por horas y pone el tOpico en " +
+             groupName(placed.group) + ", no en " + groupName(with_zero);
+    });
   }
 }
 
-void Checks::finish() {
-  // An empty file, a header alone, or lines ended by CR alone (read as one
-  // line, the header): vortem finds nothing in it.
-  if (units_.all().empty()) {
-    if (std::string* text = warnings_.add(Aviso::kNoRows))
-      *text = "El archivo no tiene filas de datos; vortem no encuentra ningUn tema en El";
-  }
-  for (const Unit& unit : units_.all()) {
-    if (!unit.shown) continue;
-    if (!unit.reachesPage()) {
-      if (std::string* text = warnings_.add(Aviso::kNeverFound))
-        *text = unitOf(unit) + ": sOlo tiene filas de tipo desconocido; vortem no lo encuentra";
-      continue;
-    }
-    if (unit.slashInArea()) {
-      if (std::string* text = warnings_.add(Aviso::kUnnameable))
-        *text = unitOf(unit) + ": el Area tiene \"/\"; vortem parte el nombre en la primera y no lo encuentra";
-    } else if (unit.dropped()) {
-      if (std::string* text = warnings_.add(Aviso::kUnnameable))
-        *text = unitOf(unit) + ": tiene \"))\"; vortem ignora un argumento asI y no lo busca";
-    }
-    if (unit.places.count > 1) {
-      if (std::string* text = warnings_.add(Aviso::kSplit))
-        *text = unitOf(unit) + ": sus filas estAn en " + std::to_string(unit.places.count) + " lugares";
-    }
-    if (unit.passes > 1) {
-      if (std::string* text = warnings_.add(Aviso::kPasses)) {
-        *text = unitOf(unit) + ": filas fuera de orden (texto, Core-Tier1, Core-Tier2, Elective, objetivos); " +
-                "vortem lo escribe en " + std::to_string(unit.passes) + " pasadas, la segunda desde la lInea " +
-                std::to_string(unit.second_pass);
-      }
-    }
-    if (unit.count(Group::kText) == 0) {
-      if (std::string* text = warnings_.add(Aviso::kNoText)) *text = unitOf(unit) + ": no tiene fila de texto (k)";
-    } else if (unit.empty_texts != 0) {
-      if (std::string* text = warnings_.add(Aviso::kEmptyText))
-        *text = unitOf(unit) + ": su texto (k) de la lInea " + std::to_string(unit.first_empty_text) + " estA vacIo";
+// What a row puts on the page besides its group: a heading's hours are the
+// first topic's, and an item has the row's text.
+void Checks::items(std::size_t Linea, const Fila& KA, Unit& unit) {
+  const Placement& placed = units_.lastPlacement();
+  const Group group = placed.group;
+  if (group == Group::kTier1 || group == Group::kTier2) {
+    const std::string_view hours = group == Group::kTier1 ? KA.NUM_TIER_1 : KA.NUM_TIER_2;
+    if (placed.opens) {
+      unit.heading_line = Linea;
+      unit.heading_hours.assign(hours);
+    } else if (hours != unit.heading_hours) {
+      warn(Aviso::kGroupHours, [&] {
+        return lineOf(Linea) + ": " + groupName(group) + " con " + quoted(hours) +
+               " horas, en un grupo cuyo encabezado da las de la lInea " + std::to_string(unit.heading_line) + ", " +
+               quoted(unit.heading_hours) + "; la pAgina no muestra las de esta";
+      });
     }
   }
+  if (group != Group::kText && KA.STR_DESCRIPTION.empty()) {
+    warn(Aviso::kEmptyItem, [&] {
+      return lineOf(Linea) + (group == Group::kOutcomes ? ": objetivo sin texto" : ": tOpico sin texto") +
+             "; la pAgina muestra un punto vacIo en " + groupName(group);
+    });
+  }
+}
+
+// The cell that line `cell_.line` left open ends on line `Linea`: vortem
+// read each of those lines as a row of its own.
+void Checks::endCell(std::size_t Linea) {
+  const std::size_t first = cell_.line, column = cell_.column;
+  std::string units;
+  for (Unit* unit : cell_.rows) {
+    ++unit->invented;
+    const std::string name = "\"" + unit->shownName() + "\"";
+    if (units.find(name) == std::string::npos) units += (units.empty() ? "" : ", ") + name;
+  }
+  cell_ = Cell();
+  warnings_.add(Aviso::kCellBreak, [&] {
+    return "LIneas " + std::to_string(first) + "-" + std::to_string(Linea) + ": la columna " +
+           std::to_string(column) + " de la lInea " + std::to_string(first) +
+           " tiene un salto de lInea dentro de las comillas; vortem lee cada lInea aparte: corta el texto en la " +
+           std::to_string(first) + " y lee " + (Linea - first == 1 ? "la siguiente" : "las siguientes") +
+           " como filas de " + units + ". Quite el salto de lInea de la celda";
+  });
+}
+
+// No line closed the cell: the quote is only left open, and every warning
+// held is told as it was.
+void Checks::releaseCell() {
+  std::vector<std::pair<Aviso, std::string>> held;
+  held.swap(cell_.held);
+  cell_ = Cell();
+  for (auto& warning : held) warnings_.add(warning.first, [&] { return std::move(warning.second); });
 }

@@ -27,7 +27,7 @@ Report reportOn(const std::string& rows) {
   const fs::path path = fs::temp_directory_path() / ("vortem_temas_" + std::to_string(getpid()) + ".csv");
   std::ofstream(path, std::ios::binary) << "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n" << rows;
   std::ostringstream out, err;
-  const int status = ListarTemas(path.string(), {}, out, err);
+  const int status = ListarTemas(path.string(), std::vector<std::string>{}, out, err);
   fs::remove(path);
   EXPECT_EQ(err.str(), "");
   return {status, out.str()};

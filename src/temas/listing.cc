@@ -5,7 +5,7 @@
 namespace {
 
 void printUnit(const Unit& unit, std::ostream& out) {
-  out << "\"" << unit.typed << "\" (" << describe(unit.places) << "): ";
+  out << "\"" << unit.shownName() << "\" (" << describe(unit.places) << "): ";
   if (!unit.reachesPage()) {
     out << "no llega a la pAgina\n";
     return;

@@ -3,12 +3,18 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "catalogue/loader.h"
+#include "catalogue/selection.h"
+#include "temas/answers.h"
 #include "temas/checks.h"
+#include "temas/file_checks.h"
 #include "temas/listing.h"
 #include "temas/search.h"
+#include "temas/unit_checks.h"
 #include "temas/units.h"
 #include "temas/warnings.h"
 
@@ -16,12 +22,53 @@ namespace {
 
 const char kCatalogue[] = "VorTem.csv";
 
-int listar(const std::string& catalogo, const std::vector<std::string>& palabras, std::ostream& salida,
-           std::ostream& errores) {
-  const Search search(palabras);
-  Units units([&](std::string_view typed) { return search.matches(typed); });
-  Warnings warnings;
-  Checks checks(units, warnings);
+// Which units are listed and checked: every one without words; otherwise
+// those a search word finds in, and those a unit argument finds.
+class Shown {
+ public:
+  explicit Shown(const Opciones& opciones) : search_(opciones.palabras), every_(opciones.palabras.empty()) {
+    every_ = every_ && opciones.temas.empty();
+    for (const Argumento& argumento : opciones.temas) {
+      for (const std::string& forma : argumento.tema.formas) {
+        const std::pair<std::string, std::string> key = partirTema(forma);
+        keys_.insert(key.first + '\0' + key.second);
+      }
+    }
+  }
+  bool operator()(std::string_view area, std::string_view name) const {
+    if (every_) return true;
+    if (!keys_.empty()) {
+      std::string key(area);
+      key += '\0';
+      key.append(name);
+      if (keys_.count(key) != 0) return true;
+    }
+    return !search_.words().empty() && search_.matches(area, name);
+  }
+  const Search& search() const { return search_; }
+
+ private:
+  Search search_;
+  bool every_;
+  std::unordered_set<std::string> keys_;
+};
+
+// "El archivo estA en UTF-8.", where its texts go beyond ASCII in one
+// encoding: the form in which names are typed.
+void printEncoding(const Checks& checks, std::ostream& out) {
+  const bool utf8 = checks.firstLine(Codificacion::kUtf8) != 0;
+  const bool windows1252 = checks.firstLine(Codificacion::kWindows1252) != 0;
+  if (utf8 != windows1252)
+    out << "El archivo estA en " << nombreDe(utf8 ? Codificacion::kUtf8 : Codificacion::kWindows1252) << ".\n";
+}
+
+int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& salida, std::ostream& errores) {
+  const Shown shown(opciones);
+  const auto isShown = [&](std::string_view area, std::string_view name) { return shown(area, name); };
+  const FormaDelArchivo forma = mirarArchivo(catalogo);
+  Units units(isShown);
+  Warnings warnings(opciones.todos ? &salida : nullptr);
+  Checks checks(units, warnings, forma.unreadable());
 
   // No row is kept: each unit's summary is all that is needed.
   Catalogue nada;
@@ -32,9 +79,14 @@ int listar(const std::string& catalogo, const std::vector<std::string>& palabras
     return 2;
   }
   checks.finish();
+  checkFile(forma, catalogo, checks, units, isShown, warnings);
+  if (!forma.unreadable()) checkUnits(units, warnings);
 
-  printUnits(units, !search.words().empty(), salida);
-  const bool todas = printMissing(search, units, salida);
+  printUnits(units, !opciones.palabras.empty() || !opciones.temas.empty(), salida);
+  printEncoding(checks, salida);
+  Answers answers(units);
+  bool todas = answers.print(opciones.temas, salida);
+  todas = printMissing(shown.search(), units, salida) && todas;
   warnings.print(salida);
   salida.flush();
   if (!salida) {
@@ -46,10 +98,22 @@ int listar(const std::string& catalogo, const std::vector<std::string>& palabras
 
 }  // namespace
 
-int ListarTemas(const std::string& catalogo, const std::vector<std::string>& palabras, std::ostream& salida,
-                std::ostream& errores) {
+int ListarTemas(const std::string& catalogo, const Opciones& opciones, std::ostream& salida, std::ostream& errores) {
+  if (!opciones.error.empty()) {
+    errores << "vortem-temas: " << opciones.error << "\n";
+    escribirUso(errores);
+    return 2;
+  }
+  if (opciones.ayuda || opciones.version) {
+    if (opciones.ayuda)
+      escribirUso(salida);
+    else
+      salida << "vortem-temas 1.2\n";
+    salida.flush();
+    return salida ? 0 : 2;
+  }
   try {
-    return listar(catalogo, palabras, salida, errores);
+    return listar(catalogo, opciones, salida, errores);
   } catch (const std::bad_alloc&) {
     // A line longer than the memory holds, or more units than it holds.
     errores << "Error de lectura de archivo\n"
@@ -58,6 +122,14 @@ int ListarTemas(const std::string& catalogo, const std::vector<std::string>& pal
   }
 }
 
-int VortemTemas(int argc, const char* const argv[], std::ostream& salida, std::ostream& errores) {
-  return ListarTemas(kCatalogue, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), salida, errores);
+int ListarTemas(const std::string& catalogo, const std::vector<std::string>& palabras, std::ostream& salida,
+                std::ostream& errores) {
+  std::vector<const char*> argv = {"vortem-temas", "--"};
+  for (const std::string& palabra : palabras) argv.push_back(palabra.c_str());
+  return ListarTemas(catalogo, leerOpciones(static_cast<int>(argv.size()), argv.data()), salida, errores);
+}
+
+int VortemTemas(int argc, const char* const argv[], std::ostream& salida, std::ostream& errores,
+                const std::vector<std::string>& utf8) {
+  return ListarTemas(kCatalogue, leerOpciones(argc, argv, utf8), salida, errores);
 }

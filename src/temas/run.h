@@ -1,5 +1,5 @@
-// The run of vortem-temas: read the catalogue, list its units, tell what is
-// odd about them, answer the words it was given.
+// The run of vortem-temas: read the catalogue, list its units, answer the
+// words and unit arguments it was given, tell what is odd about it.
 #ifndef VORTEM_TEMAS_RUN_H_
 #define VORTEM_TEMAS_RUN_H_
 
@@ -7,15 +7,24 @@
 #include <string>
 #include <vector>
 
-// Reads VorTem.csv in the working folder; lists on `salida` the units whose
-// typed form holds one of the words `argv[1]`... (every unit without words),
-// then the closest units for a word that found none, then the warnings.
-// Errors go to `errores`. Returns the exit status: 0 when every word found a
-// unit and there was no warning, 1 otherwise, 2 when the catalogue cannot be
-// read or the list cannot be written.
-int VortemTemas(int argc, const char* const argv[], std::ostream& salida, std::ostream& errores);
+#include "temas/options.h"
 
-// The same run over the catalogue file `catalogo` and the words `palabras`.
+// Reads VorTem.csv in the working folder as the command line
+// `argv[1]`... asks (see leerOpciones; `utf8` as there); lists on `salida`
+// the units whose typed form holds one of the words, or that a unit
+// argument finds (every unit without words), answers each unit argument
+// and each word that found none, then gives the warnings. Errors go to
+// `errores`. Returns the exit status: 0 when every unit argument and word
+// found its unit and there was no warning, 1 otherwise, 2 when the
+// catalogue cannot be read, the list cannot be written or the command line
+// is wrong.
+int VortemTemas(int argc, const char* const argv[], std::ostream& salida, std::ostream& errores,
+                const std::vector<std::string>& utf8 = {});
+
+// The same run over the catalogue file `catalogo`.
+int ListarTemas(const std::string& catalogo, const Opciones& opciones, std::ostream& salida, std::ostream& errores);
+
+// The same for the words `palabras`, as if typed after the command.
 int ListarTemas(const std::string& catalogo, const std::vector<std::string>& palabras, std::ostream& salida,
                 std::ostream& errores);
 

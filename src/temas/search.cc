@@ -3,35 +3,39 @@
 #include <algorithm>
 #include <utility>
 
+#include "temas/display.h"
+#include "temas/names.h"
+
 namespace {
 
-char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string folded(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), fold);
-  return out;
+// The words of a folded name: split at blanks and at the slash.
+std::vector<std::string_view> wordsOf(std::string_view folded) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < folded.size()) {
+    const std::size_t end = std::min(folded.find_first_of(" /", at), folded.size());
+    if (end > at) words.push_back(folded.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
 }
-
-// Whether vortem can find the unit by its typed form.
-bool findable(const Unit& unit) { return unit.reachesPage() && !unit.slashInArea() && !unit.dropped(); }
 
 }  // namespace
 
 Search::Search(std::vector<std::string> words) : words_(std::move(words)) {
-  for (const std::string& word : words_) folded_.push_back(folded(word));
+  for (const std::string& word : words_) folded_.push_back(plegado(word));
 }
 
-bool Search::matches(std::string_view typed) const {
+bool Search::holds(std::string_view area, std::string_view name, std::size_t i) const {
+  return plegado(area, name).find(folded_[i]) != std::string::npos;
+}
+
+bool Search::matches(std::string_view area, std::string_view name) const {
   if (words_.empty()) return true;
-  const std::string text = folded(typed);
+  const std::string typed = plegado(area, name);
   for (const std::string& word : folded_)
-    if (text.find(word) != std::string::npos) return true;
+    if (typed.find(word) != std::string::npos) return true;
   return false;
-}
-
-bool Search::holds(std::string_view typed, std::size_t i) const {
-  return folded(typed).find(folded_[i]) != std::string::npos;
 }
 
 std::size_t editDistance(std::string_view a, std::string_view b) {
@@ -54,7 +58,7 @@ std::size_t editDistance(std::string_view a, std::string_view b, std::size_t lim
     std::size_t best = row[from - 1];
     for (std::size_t j = from; j <= to; ++j) {
       const std::size_t above = row[j];
-      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (fold(a[i - 1]) == fold(b[j - 1]) ? 0 : 1), far});
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), far});
       diagonal = above;
       best = std::min(best, row[j]);
     }
@@ -65,18 +69,24 @@ std::size_t editDistance(std::string_view a, std::string_view b, std::size_t lim
 }
 
 std::vector<const Unit*> closest(std::string_view word, const Units& units, std::size_t max) {
+  const std::string folded = plegado(word);
+  const bool one_word = folded.find_first_of(" /") == std::string::npos;
   // Nearest first, catalogue order among equals; never more than `max`.
   std::vector<std::pair<std::size_t, const Unit*>> near;
   for (const Unit& unit : units.all()) {
     if (max == 0) break;
-    if (!findable(unit)) continue;
+    if (!unit.findable()) continue;
     // No unit further than the ones already kept can enter the list.
-    std::size_t limit = std::min(word.size() / 2, kMostEdits);
+    std::size_t limit = std::min(folded.size() / 2, kMostEdits);
     if (near.size() == max) {
       if (near.back().first == 0) break;
       limit = std::min(limit, near.back().first - 1);
     }
-    const std::size_t distance = editDistance(word, unit.typed, limit);
+    const std::string name = plegado(unit.name);
+    std::size_t distance = std::min(editDistance(folded, plegado(unit.area, unit.name), limit),
+                                    editDistance(folded, name, limit));
+    if (one_word)
+      for (const std::string_view part : wordsOf(name)) distance = std::min(distance, editDistance(folded, part, limit));
     if (distance > limit) continue;
     auto at = std::upper_bound(near.begin(), near.end(), distance,
                                [](std::size_t d, const std::pair<std::size_t, const Unit*>& e) { return d < e.first; });
@@ -94,20 +104,19 @@ bool printMissing(const Search& search, const Units& units, std::ostream& out) {
   for (std::size_t i = 0; i < search.words().size(); ++i) {
     const std::string& word = search.words()[i];
     if (std::any_of(units.all().begin(), units.all().end(),
-                    [&](const Unit& unit) { return search.holds(unit.typed, i); }))
+                    [&](const Unit& unit) { return search.holds(unit.area, unit.name, i); }))
       continue;
     all = false;
     const std::vector<const Unit*> near = closest(word, units);
     // A word pasted by mistake may be long: show its start.
-    const std::size_t kShown = 200;
-    out << "\nNingUn tema contiene \"" << std::string_view(word).substr(0, kShown)
-        << (word.size() > kShown ? "...\"" : "\"");
+    bool cut;
+    out << "\nNingUn tema contiene \"" << mostrar(word, codificacionDe(word), 200, cut) << (cut ? "...\"" : "\"");
     if (near.empty()) {
       out << ", ni se le parece.\n";
       continue;
     }
     out << ". QuizA quiso decir:\n";
-    for (const Unit* unit : near) out << "\"" << unit->typed << "\"\n";
+    for (const Unit* unit : near) out << "\"" << unit->shownName() << "\"\n";
   }
   return all;
 }

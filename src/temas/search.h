@@ -1,5 +1,6 @@
 // Finding the units a user means from words: those whose typed form holds
-// one of the words, and, for a word that no unit holds, the closest ones.
+// one of the words, case, accents and blanks set aside, and, for a word that
+// no unit holds, the closest ones.
 #ifndef VORTEM_TEMAS_SEARCH_H_
 #define VORTEM_TEMAS_SEARCH_H_
 
@@ -13,22 +14,22 @@
 
 class Search {
  public:
+  // `words` in UTF-8 or Windows-1252, each as the user gave it.
   explicit Search(std::vector<std::string> words);
 
   const std::vector<std::string>& words() const { return words_; }
-  // Whether a unit is listed: every one when there is no word, otherwise
-  // those whose typed form ("AL/Basic Analysis") holds one of the words,
-  // ASCII case ignored.
-  bool matches(std::string_view typed) const;
-  // Whether word `i` is held by the typed form, ASCII case ignored.
-  bool holds(std::string_view typed, std::size_t i) const;
+  // Whether word `i` is held by the typed form of the unit `area`/`name`,
+  // both folded (see plegado).
+  bool holds(std::string_view area, std::string_view name, std::size_t i) const;
+  // Whether any word is.
+  bool matches(std::string_view area, std::string_view name) const;
 
  private:
   std::vector<std::string> words_;
-  std::vector<std::string> folded_;  // the words in ASCII lower case
+  std::vector<std::string> folded_;
 };
 
-// The Levenshtein distance of `a` and `b`, ASCII case ignored.
+// The Levenshtein distance of `a` and `b`, byte by byte.
 std::size_t editDistance(std::string_view a, std::string_view b);
 // The same when it is at most `limit`; otherwise limit + 1, found in time
 // proportional to the length times the limit.
@@ -37,10 +38,13 @@ std::size_t editDistance(std::string_view a, std::string_view b, std::size_t lim
 // A name further from the word than this is no typo of it.
 constexpr std::size_t kMostEdits = 32;
 
-// The units vortem can find whose typed forms are closest to `word`, at
-// most `max`, nearest first (catalogue order among equals); only those at a
-// distance of at most half the word's length and at most kMostEdits, so that
-// a word with nothing in common gets none.
+// The units vortem can find that are closest to `word`, at most `max`,
+// nearest first (catalogue order among equals). Both are folded, and the
+// word is set against the whole typed form, the unit name alone and, for a
+// single word, each word of the name, so that a typo in one word of a long
+// name finds it; only those at a distance of at most half the word's length
+// and at most kMostEdits count, so that a word with nothing in common gets
+// none.
 std::vector<const Unit*> closest(std::string_view word, const Units& units, std::size_t max = 3);
 
 // Writes, for each word that no unit's typed form holds, that it found

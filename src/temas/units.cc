@@ -1,6 +1,8 @@
 #include "temas/units.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 
 void Places::start(std::size_t line) {
   if (count < kKept) first[count] = {line, line};
@@ -24,35 +26,98 @@ std::string describe(const Places& places) {
   return text;
 }
 
+std::string Unit::typed() const {
+  std::string text(area);
+  text += '/';
+  text += name;
+  return text;
+}
+
+std::string Unit::shownName() const { return mostrar(typed()); }
+
+namespace {
+
+// Area code and unit name as one key; a NUL byte, which neither can hold
+// (the loader cuts texts at one), keeps "A/B"+"C" apart from "A"+"B/C".
+std::size_t hashOf(std::string_view area, std::string_view name) {
+  const std::size_t h = std::hash<std::string_view>()(area);
+  return h ^ (std::hash<std::string_view>()(name) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
+
+}  // namespace
+
+std::size_t Units::slotOf(std::string_view area, std::string_view name, std::size_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const std::uint32_t at = slots_[slot];
+    if (at == 0) return slot;
+    const Unit& unit = units_[at - 1];
+    if (hashes_[at - 1] == hash && unit.name == name && unit.area == area) return slot;
+  }
+}
+
+// Half full at most, so that a search ends soon.
+void Units::grow() {
+  std::vector<std::uint32_t> old(std::max<std::size_t>(64, slots_.size() * 2), 0);
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = 0; i < units_.size(); ++i) {
+    std::size_t slot = hashes_[i] & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
+std::string_view Units::keep(std::string_view text) {
+  const std::size_t kBlock = 64 << 10;
+  if (text.size() > left_) {
+    const std::size_t size = std::max(kBlock, text.size());
+    blocks_.emplace_back(new char[size]);
+    free_ = blocks_.back().get();
+    left_ = size;
+  }
+  std::memcpy(free_, text.data(), text.size());
+  const std::string_view kept(free_, text.size());
+  free_ += text.size();
+  left_ -= text.size();
+  return kept;
+}
+
+const Unit* Units::find(std::string_view area, std::string_view name) const {
+  if (slots_.empty()) return nullptr;
+  const std::uint32_t at = slots_[slotOf(area, name, hashOf(area, name))];
+  return at == 0 ? nullptr : &units_[at - 1];
+}
+
 Unit& Units::add(std::size_t line, const Fila& row) {
   Unit* unit = last_;
   if (unit != nullptr && row.STR_KU == unit->name && row.STR_KA == unit->area) {
     unit->places.extend(line);
   } else {
-    // Area code and unit name joined by a NUL byte, which neither holds.
-    key_.assign(row.STR_KA);
-    key_.push_back('\0');
-    key_.append(row.STR_KU);
-    const auto found = index_.emplace(key_, units_.size());
-    if (found.second) {
+    if ((units_.size() + 1) * 2 > slots_.size()) grow();
+    const std::size_t hash = hashOf(row.STR_KA, row.STR_KU);
+    const std::size_t slot = slotOf(row.STR_KA, row.STR_KU, hash);
+    if (slots_[slot] == 0) {
       units_.emplace_back();
+      hashes_.push_back(hash);
+      slots_[slot] = static_cast<std::uint32_t>(units_.size());
       unit = &units_.back();
-      unit->area.assign(row.STR_KA);
-      unit->name.assign(row.STR_KU);
-      unit->typed = unit->area + "/" + unit->name;
-      unit->shown = shown_(unit->typed);
+      unit->area = keep(row.STR_KA);
+      unit->name = keep(row.STR_KU);
+      unit->shown = shown_(unit->area, unit->name);
     } else {
-      unit = &units_[found.first->second];
+      unit = &units_[slots_[slot] - 1];
     }
     unit->places.start(line);
     last_ = unit;
   }
   ++rows_;
   ++unit->rows;
-  const Placement placement = unit->grouper.place(row);
-  if (placement.new_pass && ++unit->passes == 2) unit->second_pass = line;
-  ++unit->placed[static_cast<int>(placement.group)];
-  if (placement.group == Group::kText && row.STR_DESCRIPTION.empty() && unit->empty_texts++ == 0)
+  before_ = unit->grouper;
+  placement_ = unit->grouper.place(row);
+  if (placement_.new_pass && ++unit->passes == 2) unit->second_pass = line;
+  ++unit->placed[static_cast<int>(placement_.group)];
+  if (placement_.group == Group::kText && row.STR_DESCRIPTION.empty() && unit->empty_texts++ == 0)
     unit->first_empty_text = line;
   return *unit;
 }

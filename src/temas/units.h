@@ -4,15 +4,18 @@
 #define VORTEM_TEMAS_UNITS_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "catalogue/knowledge_area.h"
 #include "page/passes.h"
+#include "temas/display.h"
 
 // The places a unit's rows stand on: runs of rows that no other unit's row
 // interrupts (empty lines do not), each from its first line to its last.
@@ -30,10 +33,9 @@ struct Places {
 std::string describe(const Places& places);
 
 struct Unit {
-  std::string area;    // STR_KA
-  std::string name;    // STR_KU
-  std::string typed;   // as vortem's command line names it: "AL/Basic Analysis"
-  bool shown = false;  // listed, and its rows checked: it matches the search
+  std::string_view area;  // STR_KA, as the catalogue writes it
+  std::string_view name;  // STR_KU
+  bool shown = false;     // listed, and its rows checked
   Places places;
   std::size_t rows = 0;
   // Rows by their place on the page: kNone counts those of unknown kind.
@@ -42,37 +44,71 @@ struct Unit {
   std::size_t first_empty_text = 0;  // the line of the first of them
   std::size_t passes = 0;
   std::size_t second_pass = 0;  // the line whose row begins the second pass
+  std::size_t invented = 0;     // rows vortem reads from inside a cell cut by a line break
+  // The first line of a row with text beyond ASCII in each encoding; 0 for none.
+  std::size_t utf8_line = 0;
+  std::size_t windows1252_line = 0;
   PassGrouper grouper;
+  // The tier group open now: the line of its first row, whose hours its
+  // heading shows, and those hours.
+  std::size_t heading_line = 0;
+  std::string heading_hours;
 
+  // As vortem's command line names it: "AL/Basic Analysis".
+  std::string typed() const;
+  // The same, as vortem-temas shows it (see mostrar).
+  std::string shownName() const;
   std::size_t count(Group group) const { return placed[static_cast<int>(group)]; }
   // Whether a row of it reaches the page: not all of unknown kind.
   bool reachesPage() const { return count(Group::kNone) != rows; }
   // Whether an argument can name it: vortem splits an argument at its first
   // slash, so the area code may hold none, and drops one that holds "))".
-  bool slashInArea() const { return area.find('/') != std::string::npos; }
-  bool dropped() const { return typed.find("))") != std::string::npos; }
+  bool slashInArea() const { return area.find('/') != std::string_view::npos; }
+  bool dropped() const { return typed().find("))") != std::string::npos; }
+  // Whether vortem finds it by its typed form.
+  bool findable() const { return reachesPage() && !slashInArea() && !dropped(); }
 };
 
 // The units in catalogue order (of their first rows).
 class Units {
  public:
-  // `shown` tells, from a unit's typed form, whether it is listed.
-  explicit Units(std::function<bool(std::string_view typed)> shown) : shown_(std::move(shown)) {}
+  // `shown` tells, from a unit's area code and name, whether it is listed.
+  explicit Units(std::function<bool(std::string_view area, std::string_view name)> shown) : shown_(std::move(shown)) {}
+  Units(const Units&) = delete;
+  Units& operator=(const Units&) = delete;
 
   // Adds the row of line `line` to its unit's summary, making the unit the
   // first time, and returns that unit.
   Unit& add(std::size_t line, const Fila& row);
+  // The placement the last row added was given, and the one it would have
+  // been given by the grouping as it stood before it.
+  const Placement& lastPlacement() const { return placement_; }
+  const PassGrouper& grouperBefore() const { return before_; }
+
+  // The unit with this area code and name, or nullptr.
+  const Unit* find(std::string_view area, std::string_view name) const;
 
   const std::deque<Unit>& all() const { return units_; }
   std::size_t rows() const { return rows_; }
 
  private:
-  std::function<bool(std::string_view)> shown_;
+  std::size_t slotOf(std::string_view area, std::string_view name, std::size_t hash) const;
+  void grow();
+  std::string_view keep(std::string_view text);
+
+  std::function<bool(std::string_view, std::string_view)> shown_;
   std::deque<Unit> units_;  // a unit added never moves
-  std::unordered_map<std::string, std::size_t> index_;
+  // Open addressing: each slot holds a unit's index plus one, or 0.
+  std::vector<std::uint32_t> slots_;
+  std::vector<std::size_t> hashes_;  // of each unit's key, to grow without hashing again
+  // The names, end to end in blocks that never move.
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;
+  std::size_t left_ = 0;
   Unit* last_ = nullptr;  // the previous row's unit
-  std::string key_;
   std::size_t rows_ = 0;
+  Placement placement_;
+  PassGrouper before_;
 };
 
 #endif  // VORTEM_TEMAS_UNITS_H_

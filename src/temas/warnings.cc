@@ -1,11 +1,6 @@
 #include "temas/warnings.h"
 
-std::string* Warnings::add(Aviso kind) {
-  const std::size_t k = static_cast<std::size_t>(kind);
-  if (counts_[k]++ >= kFirst) return nullptr;
-  texts_[k].emplace_back();
-  return &texts_[k].back();
-}
+bool deLinea(Aviso kind) { return kind >= Aviso::kCellBreak && kind <= Aviso::kEmptyItem; }
 
 std::size_t Warnings::total() const {
   std::size_t total = 0;
@@ -19,6 +14,7 @@ void Warnings::print(std::ostream& out) const {
   out << "\nAvisos: " << all << "\n";
   for (std::size_t k = 0; k < kAvisos; ++k) {
     for (const std::string& text : texts_[k]) out << text << "\n";
-    if (counts_[k] > kFirst) out << "  ... y " << counts_[k] - kFirst << " mAs como estos.\n";
+    if (counts_[k] > texts_[k].size() && !(every_ != nullptr && deLinea(static_cast<Aviso>(k))))
+      out << "  ... y " << counts_[k] - texts_[k].size() << " mAs como estos.\n";
   }
 }

@@ -1,0 +1,115 @@
+#include "console/console_text.h"
+
+#include <cstdio>
+
+#include "catalogue/windows1252.h"
+
+namespace {
+
+// Latin-9 differs from Latin-1 in eight places.
+const struct {
+  char32_t code;
+  unsigned char byte;
+} kLatin9[] = {{0x20AC, 0xA4}, {0x0160, 0xA6}, {0x0161, 0xA8}, {0x017D, 0xB4},
+               {0x017E, 0xB8}, {0x0152, 0xBC}, {0x0153, 0xBD}, {0x0178, 0xBE}};
+
+bool latin9Byte(char32_t code, unsigned char& byte) {
+  for (const auto& c : kLatin9) {
+    if (c.code == code) {
+      byte = c.byte;
+      return true;
+    }
+    if (c.byte == code) return false;  // a Latin-1 character Latin-9 gave up
+  }
+  if (code >= 0xA0 && code <= 0xFF) {
+    byte = static_cast<unsigned char>(code);
+    return true;
+  }
+  return false;
+}
+
+bool windows1252Byte(char32_t code, unsigned char& byte) {
+  for (unsigned b = 0x80; b < 0xA0; ++b) {
+    if (windows1252Character(static_cast<unsigned char>(b)) == code && code != 0) {
+      byte = static_cast<unsigned char>(b);
+      return true;
+    }
+  }
+  if (code >= 0xA0 && code <= 0xFF) {
+    byte = static_cast<unsigned char>(code);
+    return true;
+  }
+  return false;
+}
+
+// The byte of `code` in an 8-bit charset; false when it lacks the character.
+bool byteOf(char32_t code, Charset charset, unsigned char& byte) {
+  if (code < 0x80) {
+    byte = static_cast<unsigned char>(code);
+    return true;
+  }
+  switch (charset) {
+    case Charset::kLatin1:
+      byte = static_cast<unsigned char>(code);
+      return code <= 0xFF;
+    case Charset::kLatin9: return latin9Byte(code, byte);
+    case Charset::kWindows1252: return windows1252Byte(code, byte);
+    default: return false;
+  }
+}
+
+bool same(std::string_view a, const char* b) {
+  std::size_t j = 0;
+  for (const char c : a) {
+    if (c == '-' || c == '_') continue;  // "UTF-8", "utf8", "ISO_8859-1"
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (b[j] == '\0' || b[j] != lower) return false;
+    ++j;
+  }
+  return b[j] == '\0';
+}
+
+}  // namespace
+
+Charset charsetOfCodeset(std::string_view codeset) {
+  if (same(codeset, "utf8")) return Charset::kUtf8;
+  if (same(codeset, "iso88591")) return Charset::kLatin1;
+  if (same(codeset, "iso885915")) return Charset::kLatin9;
+  if (same(codeset, "cp1252") || same(codeset, "windows1252")) return Charset::kWindows1252;
+  if (same(codeset, "ansix3.41968") || same(codeset, "ascii") || same(codeset, "usascii")) return Charset::kUtf8;
+  return Charset::kAscii;
+}
+
+void appendInCharset(std::string& out, std::string_view utf8, Charset charset) {
+  char escape[16];
+  while (!utf8.empty()) {
+    char32_t code;
+    if (!nextUtf8(utf8, code)) {
+      std::snprintf(escape, sizeof escape, "<0x%02X>", static_cast<unsigned>(static_cast<unsigned char>(utf8[0])));
+      out += escape;
+      utf8.remove_prefix(1);
+      continue;
+    }
+    unsigned char byte;
+    if (charset == Charset::kUtf8) {
+      appendUtf8(out, code);
+    } else if (byteOf(code, charset, byte)) {
+      out += static_cast<char>(byte);
+    } else {
+      std::snprintf(escape, sizeof escape, "<U+%04X>", static_cast<unsigned>(code));
+      out += escape;
+    }
+  }
+}
+
+std::size_t wholeCharacters(std::string_view utf8) {
+  // A character is at most four bytes: look back at most three for its lead.
+  const std::size_t size = utf8.size();
+  for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+    const unsigned char b = static_cast<unsigned char>(utf8[size - back]);
+    if ((b & 0xC0) == 0x80) continue;  // a continuation byte: its lead is further back
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return length > back ? size - back : size;
+  }
+  return size;
+}

@@ -1,0 +1,106 @@
+#include "temas/answers.h"
+
+#include <functional>
+#include <utility>
+
+#include "catalogue/selection.h"
+#include "temas/display.h"
+#include "temas/names.h"
+#include "temas/search.h"
+#include "temas/unit_checks.h"
+
+namespace {
+
+const std::size_t kMostAlike = 5;
+
+std::size_t hashOf(const std::string& text) { return std::hash<std::string>()(text); }
+
+}  // namespace
+
+const Unit* encontrado(const TemaBuscado& tema, const Units& units, const std::string** forma) {
+  const Unit* unit = nullptr;
+  const std::string* found = BuscarTema(tema, [&](const std::string& f) {
+    const std::pair<std::string, std::string> key = partirTema(f);
+    unit = units.find(key.first, key.second);
+    return unit != nullptr && unit->reachesPage();
+  });
+  if (forma != nullptr) *forma = found;
+  return found != nullptr ? unit : nullptr;
+}
+
+void Answers::fold() {
+  if (!whole_.empty() || units_.all().empty()) return;
+  for (const Unit& unit : units_.all()) {
+    whole_.push_back(hashOf(plegado(unit.area, unit.name)));
+    names_.push_back(hashOf(plegado(unit.name)));
+  }
+}
+
+bool Answers::print(const std::vector<Argumento>& argumentos, std::ostream& out) {
+  bool all = true;
+  for (std::size_t i = 0; i < argumentos.size(); ++i) {
+    if (i == 0) out << "\n";
+    all = answer(argumentos[i], out) && all;
+  }
+  return all;
+}
+
+bool Answers::answer(const Argumento& argumento, std::ostream& out) {
+  const TemaBuscado& tema = argumento.tema;
+  out << "\"" << mostrar(argumento.texto) << "\": ";
+  if (tema.tecleado.find("))") != std::string::npos) {
+    out << "vortem no lo busca: ignora todo argumento que tenga \"))\".\n";
+    return false;
+  }
+  const std::string* forma = nullptr;
+  if (const Unit* unit = encontrado(tema, units_, &forma)) {
+    out << "vortem lo encuentra";
+    if (forma != &tema.formas.front())
+      out << ", escrito en " << nombreDe(codificacionDe(*forma)) << " como lo tiene el catAlogo";
+    out << " (" << describe(unit->places) << ").\n";
+    return true;
+  }
+  out << "vortem no lo encuentra";
+  // A unit of these very bytes that vortem still cannot find.
+  const std::pair<std::string, std::string> typed = partirTema(tema.tecleado);
+  if (const Unit* same = units_.find(typed.first, typed.second)) {
+    out << ": sus filas (" << describe(same->places) << ") son todas de tipo desconocido.\n";
+    return false;
+  }
+  for (const Unit& u : units_.all()) {
+    if (u.slashInArea() && u.typed() == tema.tecleado) {
+      out << ": el catAlogo lo tiene con \"/\" en el Area (" << describe(u.places)
+          << "), y vortem parte el argumento en la primera \"/\".\n";
+      return false;
+    }
+  }
+  // Units a reader takes for this one: the same when folded, or the same
+  // name in another area.
+  fold();
+  const std::pair<std::string, std::string> mine = partirTema(argumento.texto);
+  const std::size_t whole = hashOf(plegado(mine.first, mine.second)), name = hashOf(plegado(mine.second));
+  std::vector<const Unit*> alike;
+  for (int pass = 0; pass < 2 && alike.empty(); ++pass) {
+    for (std::size_t i = 0; i < units_.all().size() && alike.size() < kMostAlike; ++i) {
+      const Unit& u = units_.all()[i];
+      if (!u.findable() || (pass == 0 ? whole_[i] != whole : names_[i] != name)) continue;
+      if (pass == 0 ? plegado(u.area, u.name) == plegado(mine.first, mine.second)
+                    : plegado(u.name) == plegado(mine.second))
+        alike.push_back(&u);
+    }
+  }
+  if (!alike.empty()) {
+    out << ". El catAlogo tiene:\n";
+    for (const Unit* u : alike)
+      out << unitOf(*u) << ": difiere en " << diferencias(mine.first, mine.second, u->area, u->name) << "\n";
+    return false;
+  }
+  const std::vector<const Unit*> near = closest(argumento.texto, units_);
+  if (near.empty()) {
+    out << ", ni se le parece ningUn tema.\n";
+    return false;
+  }
+  out << ". QuizA quiso decir:\n";
+  for (const Unit* u : near) out << "\"" << u->shownName() << "\"\n";
+  return false;
+}

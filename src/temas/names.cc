@@ -1,0 +1,164 @@
+#include "temas/names.h"
+
+#include <vector>
+
+#include "catalogue/windows1252.h"
+#include "temas/display.h"
+
+namespace {
+
+// The base letters of Latin-1's letters from U+00C0, lower case; '*' where
+// the character is not a letter with an accent, '2' where it is two
+// letters (Æ, æ, ß).
+const char kLatin1[] = "aaaaaa2ceeeeiiiidnooooo*ouuuuy*2aaaaaa2ceeeeiiiidnooooo*ouuuuy*y";
+// The same for Latin Extended-A, from U+0100: Œ and œ are two letters.
+const char kExtendedA[] =
+    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii**jjkkkllllllllllnnnnnnnnnoooooo22rrrrrrssssssss"
+    "ttttttuuuuuuuuuuuuwwyyyzzzzzzs";
+
+bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0; }
+
+// The lower case of `c`, where it is a Latin letter that has one.
+char32_t lower(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + ('a' - 'A');
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if (c >= 0x100 && c <= 0x137) return c | 1;
+  if (c >= 0x139 && c <= 0x148) return c % 2 == 1 ? c + 1 : c;
+  if (c >= 0x14A && c <= 0x177) return c | 1;
+  if (c == 0x178) return 0xFF;
+  if (c >= 0x179 && c <= 0x17E) return c % 2 == 1 ? c + 1 : c;
+  return c;
+}
+
+// Appends `c` without its accent, in its own case.
+void appendBase(std::u32string& out, char32_t c) {
+  char base = '*';
+  if (c >= 0xC0 && c <= 0xFF) base = kLatin1[c - 0xC0];
+  if (c >= 0x100 && c < 0x100 + sizeof kExtendedA - 1) base = kExtendedA[c - 0x100];
+  if (base == '*') {
+    out += c;
+    return;
+  }
+  const bool upper = lower(c) != c;
+  const auto put = [&](char letter) { out += static_cast<char32_t>(upper ? letter - 'a' + 'A' : letter); };
+  if (base != '2') {
+    put(base);
+  } else if (c == 0xDF) {
+    out += U"ss";
+  } else if (c == 0xC6 || c == 0xE6) {
+    put('a'), put('e');
+  } else {
+    put('o'), put('e');
+  }
+}
+
+struct Fold {
+  bool case_ = true;
+  bool accents = true;
+};
+
+// `text` with its blanks made one space and none at the ends, and then
+// folded as `fold` says.
+std::u32string folded(const std::u32string& text, Fold fold) {
+  std::u32string out;
+  bool blank = false;
+  for (const char32_t c : text) {
+    if (isBlank(c)) {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    const char32_t cased = fold.case_ ? lower(c) : c;
+    if (fold.accents)
+      appendBase(out, cased);
+    else
+      out += cased;
+  }
+  return out;
+}
+
+std::string utf8Of(const std::u32string& text) {
+  std::string out;
+  for (const char32_t c : text) appendUtf8(out, c);
+  return out;
+}
+
+std::size_t leadingBlanks(const std::u32string& text) {
+  std::size_t n = 0;
+  while (n < text.size() && isBlank(text[n])) ++n;
+  return n;
+}
+
+std::size_t trailingBlanks(const std::u32string& text) {
+  std::size_t n = 0;
+  while (n < text.size() && isBlank(text[text.size() - 1 - n])) ++n;
+  return n;
+}
+
+// The blanks between the words, run by run.
+std::vector<std::u32string> innerBlanks(const std::u32string& text) {
+  std::vector<std::u32string> runs;
+  const std::size_t end = text.size() - trailingBlanks(text);
+  for (std::size_t i = leadingBlanks(text); i < end;) {
+    if (!isBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < end && isBlank(text[j])) ++j;
+    runs.push_back(text.substr(i, j - i));
+    i = j;
+  }
+  return runs;
+}
+
+void blanksOf(const std::u32string& a, const std::u32string& b, const char* part, std::vector<std::string>& where) {
+  if (leadingBlanks(a) != leadingBlanks(b)) where.push_back(std::string("al principio del ") + part);
+  if (innerBlanks(a) != innerBlanks(b)) where.push_back(std::string("entre las palabras del ") + part);
+  if (trailingBlanks(a) != trailingBlanks(b)) where.push_back(std::string("al final del ") + part);
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i != 0) out += i + 1 == parts.size() ? " y " : ", ";
+    out += parts[i];
+  }
+  return out;
+}
+
+bool mixed(std::string_view a, std::string_view b) {
+  const Codificacion x = codificacionDe(a), y = codificacionDe(b);
+  return x != Codificacion::kAscii && y != Codificacion::kAscii && x != y;
+}
+
+}  // namespace
+
+std::string plegado(std::string_view text) { return utf8Of(folded(caracteres(text), Fold{})); }
+
+std::string plegado(std::string_view area, std::string_view name) { return plegado(area) + "/" + plegado(name); }
+
+std::string diferencias(std::string_view area_a, std::string_view name_a, std::string_view area_b,
+                        std::string_view name_b) {
+  std::vector<std::string> parts;
+  const std::u32string a[2] = {caracteres(area_a), caracteres(name_a)};
+  const std::u32string b[2] = {caracteres(area_b), caracteres(name_b)};
+  const bool other_area = folded(a[0], Fold{}) != folded(b[0], Fold{});
+  std::vector<std::string> blanks;
+  if (!other_area) blanksOf(a[0], b[0], "Area", blanks);
+  blanksOf(a[1], b[1], "nombre", blanks);
+  if (!blanks.empty()) parts.push_back("blancos " + joined(blanks));
+  // Case and accents, each where the other is set aside; the area only
+  // where it is the same area otherwise.
+  bool case_differs = false, accents_differ = false;
+  for (int i = other_area ? 1 : 0; i < 2; ++i) {
+    case_differs = case_differs || folded(a[i], Fold{false, true}) != folded(b[i], Fold{false, true});
+    accents_differ = accents_differ || folded(a[i], Fold{true, false}) != folded(b[i], Fold{true, false});
+  }
+  if (case_differs) parts.push_back("mayUsculas");
+  if (accents_differ) parts.push_back("acentos");
+  if (mixed(area_a, area_b) || mixed(name_a, name_b)) parts.push_back("codificaciOn (UTF-8 y Windows-1252)");
+  if (other_area) parts.push_back("Area");
+  return joined(parts);
+}

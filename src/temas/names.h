@@ -1,0 +1,29 @@
+// Unit names as a person reads them: two names that differ only in case,
+// accents, blanks or encoding look the same on a screen, while vortem,
+// which compares bytes, tells them apart. Here they are folded to one form,
+// and what sets two alike names apart is put in words.
+#ifndef VORTEM_TEMAS_NAMES_H_
+#define VORTEM_TEMAS_NAMES_H_
+
+#include <string>
+#include <string_view>
+
+// `text`, read in its own encoding, in a form that is the same for every way
+// of writing what a reader sees as one name: lower case, accents taken off
+// (á a, ñ n, ß ss), blanks at its ends dropped and each run of blanks inside
+// (spaces, tabs, no-break spaces) made one space. UTF-8.
+std::string plegado(std::string_view text);
+
+// The same for a typed form, area and name apart: "al/basic analysis".
+std::string plegado(std::string_view area, std::string_view name);
+
+// What sets the unit `area_b`/`name_b` apart from `area_a`/`name_a`, in
+// words: "blancos al final del nombre", "mayUsculas", "acentos",
+// "codificaciOn (UTF-8 y Windows-1252)", "Area", joined by commas and "y";
+// empty when the bytes are the same. Blanks, case and accents are told
+// where the names are otherwise alike; the area is told when the areas
+// differ by more than those.
+std::string diferencias(std::string_view area_a, std::string_view name_a, std::string_view area_b,
+                        std::string_view name_b);
+
+#endif  // VORTEM_TEMAS_NAMES_H_

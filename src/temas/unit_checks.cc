@@ -1,0 +1,120 @@
+#include "temas/unit_checks.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "temas/names.h"
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// What a reader cannot see of one part of a name: blanks at its ends or
+// doubled, control characters; or that it is empty.
+void unseen(std::string_view text, const char* part, const char* empty, std::vector<std::string>& out) {
+  if (text.empty()) {
+    out.push_back(empty);
+    return;
+  }
+  const std::string p(part);
+  if (isBlank(text.front())) out.push_back(p + " empieza con un blanco");
+  if (isBlank(text.back())) out.push_back(p + " termina en un blanco");
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && isBlank(text[begin])) ++begin;
+  while (end > begin && isBlank(text[end - 1])) --end;
+  for (std::size_t i = begin + 1; i < end; ++i) {
+    if (isBlank(text[i]) && isBlank(text[i - 1])) {
+      out.push_back(p + " tiene blancos dobles");
+      break;
+    }
+  }
+  if (tieneControl(text)) out.push_back(p + " tiene caracteres de control, que no se ven ni se escriben");
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* separator) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) out += (i == 0 ? "" : separator) + parts[i];
+  return out;
+}
+
+void names(const Unit& unit, Warnings& warnings) {
+  std::vector<std::string> found;
+  unseen(unit.area, "el Area", "el Area estA vacIa", found);
+  unseen(unit.name, "el nombre", "el nombre estA vacIo", found);
+  if (found.empty()) return;
+  warnings.add(Aviso::kName, [&] {
+    return unitOf(unit) + ": " + joined(found, "; ") +
+           "; vortem sOlo lo encuentra con el argumento escrito exactamente asI";
+  });
+}
+
+// Units whose names fold to the same form: a reader takes them for one.
+void lookAlikes(const Units& units, Warnings& warnings) {
+  std::unordered_map<std::size_t, const Unit*> first;
+  for (const Unit& unit : units.all()) {
+    if (!unit.shown || unit.invented == unit.rows) continue;
+    const std::string key = plegado(unit.area, unit.name);
+    const auto at = first.emplace(std::hash<std::string>()(key), &unit);
+    if (at.second) continue;
+    const Unit& other = *at.first->second;
+    if (plegado(other.area, other.name) != key) continue;  // only the hashes are alike
+    warnings.add(Aviso::kLookAlike, [&] {
+      return unitOf(other) + " y " + unitOf(unit) + ": sOlo difieren en " +
+             diferencias(other.area, other.name, unit.area, unit.name) + "; para vortem son dos temas";
+    });
+  }
+}
+
+}  // namespace
+
+std::string unitOf(const Unit& unit) { return "\"" + unit.shownName() + "\" (" + describe(unit.places) + ")"; }
+
+void checkUnits(const Units& units, Warnings& warnings) {
+  for (const Unit& unit : units.all()) {
+    if (!unit.shown || unit.invented == unit.rows) continue;
+    if (!unit.reachesPage()) {
+      warnings.add(Aviso::kNeverFound,
+                   [&] { return unitOf(unit) + ": sOlo tiene filas de tipo desconocido; vortem no lo encuentra"; });
+      continue;
+    }
+    if (unit.slashInArea()) {
+      warnings.add(Aviso::kUnnameable, [&] {
+        return unitOf(unit) + ": el Area tiene \"/\"; vortem parte el nombre en la primera y no lo encuentra";
+      });
+    } else if (unit.dropped()) {
+      warnings.add(Aviso::kUnnameable,
+                   [&] { return unitOf(unit) + ": tiene \"))\"; vortem ignora un argumento asI y no lo busca"; });
+    }
+    names(unit, warnings);
+    if (unit.utf8_line != 0 && unit.windows1252_line != 0) {
+      warnings.add(Aviso::kUnitEncodings, [&] {
+        return unitOf(unit) + ": filas en UTF-8 (lInea " + std::to_string(unit.utf8_line) +
+               ") y en Windows-1252 (lInea " + std::to_string(unit.windows1252_line) +
+               "); la pAgina tendrA las dos y una se verA mal";
+      });
+    }
+    if (unit.places.count > 1) {
+      warnings.add(Aviso::kSplit, [&] {
+        return unitOf(unit) + ": sus filas estAn en " + std::to_string(unit.places.count) + " lugares";
+      });
+    }
+    if (unit.passes > 1) {
+      warnings.add(Aviso::kPasses, [&] {
+        return unitOf(unit) + ": filas fuera de orden (texto, Core-Tier1, Core-Tier2, Elective, objetivos); " +
+               "vortem lo escribe en " + std::to_string(unit.passes) + " pasadas, la segunda desde la lInea " +
+               std::to_string(unit.second_pass);
+      });
+    }
+    if (unit.count(Group::kText) == 0) {
+      warnings.add(Aviso::kNoText, [&] { return unitOf(unit) + ": no tiene fila de texto (k)"; });
+    } else if (unit.empty_texts != 0) {
+      warnings.add(Aviso::kEmptyText, [&] {
+        return unitOf(unit) + ": su texto (k) de la lInea " + std::to_string(unit.first_empty_text) + " estA vacIo";
+      });
+    }
+  }
+  lookAlikes(units, warnings);
+}
