@@ -50,7 +50,7 @@ TEST_F(Temas, SearchesAndSuggestsOnTheSample) {
   o = temas({"AL/Basic Analisys"});
   EXPECT_EQ(o.out,
             "\n0 de 6 temas, 0 de 40 filas.\n"
-            "\nNingUn tema contiene \"AL/Basic Analisys\". QuizA quiso decir:\n\"AL/Basic Analysis\"\n");
+            "\n\"AL/Basic Analisys\": vortem no lo encuentra. QuizA quiso decir:\n\"AL/Basic Analysis\"\n");
   EXPECT_EQ(o.err, "");
   EXPECT_EQ(o.status, 1);
 }
@@ -62,7 +62,8 @@ TEST_F(Temas, AWarningMakesStatusOne) {
             "\"AL/U\" (lIneas 2-3): texto, tOpicos Core-Tier1 1, Core-Tier2 0, Elective 0, objetivos 0\n"
             "\n1 tema, 2 filas.\n"
             "\nAvisos: 1\n"
-            "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las toma por horas\n");
+            "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las toma por horas y "
+            "pone el tOpico en Core-Tier1, no en Elective\n");
   EXPECT_EQ(o.status, 1);
 }
 

@@ -78,15 +78,14 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
   // name in another area.
   fold();
   const std::pair<std::string, std::string> mine = partirTema(argumento.texto);
-  const std::size_t whole = hashOf(plegado(mine.first, mine.second)), name = hashOf(plegado(mine.second));
+  const std::string whole = plegado(mine.first, mine.second), name = plegado(mine.second);
+  const std::size_t whole_hash = hashOf(whole), name_hash = hashOf(name);
   std::vector<const Unit*> alike;
   for (int pass = 0; pass < 2 && alike.empty(); ++pass) {
     for (std::size_t i = 0; i < units_.all().size() && alike.size() < kMostAlike; ++i) {
       const Unit& u = units_.all()[i];
-      if (!u.findable() || (pass == 0 ? whole_[i] != whole : names_[i] != name)) continue;
-      if (pass == 0 ? plegado(u.area, u.name) == plegado(mine.first, mine.second)
-                    : plegado(u.name) == plegado(mine.second))
-        alike.push_back(&u);
+      if (!u.findable() || (pass == 0 ? whole_[i] != whole_hash : names_[i] != name_hash)) continue;
+      if (pass == 0 ? plegado(u.area, u.name) == whole : plegado(u.name) == name) alike.push_back(&u);
     }
   }
   if (!alike.empty()) {
@@ -95,7 +94,14 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
       out << unitOf(*u) << ": difiere en " << diferencias(mine.first, mine.second, u->area, u->name) << "\n";
     return false;
   }
-  const std::vector<const Unit*> near = closest(argumento.texto, units_);
+  // Units whose typed form holds the argument, as a search finds them; else
+  // the closest ones.
+  std::vector<const Unit*> near;
+  for (const Unit& u : units_.all()) {
+    if (near.size() == kMostAlike) break;
+    if (u.findable() && plegado(u.area, u.name).find(whole) != std::string::npos) near.push_back(&u);
+  }
+  if (near.empty()) near = closest(argumento.texto, units_);
   if (near.empty()) {
     out << ", ni se le parece ningUn tema.\n";
     return false;

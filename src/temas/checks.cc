@@ -261,7 +261,8 @@ void Checks::items(std::size_t Linea, const Fila& KA, Unit& unit) {
   if (group != Group::kText && KA.STR_DESCRIPTION.empty()) {
     warn(Aviso::kEmptyItem, [&] {
       return lineOf(Linea) + (group == Group::kOutcomes ? ": objetivo sin texto" : ": tOpico sin texto") +
-             "; la pAgina muestra un punto vacIo en " + groupName(group);
+             "; la pAgina muestra un elemento vacIo en la lista " + (group == Group::kOutcomes ? "de " : "") +
+             groupName(group);
     });
   }
 }
@@ -281,8 +282,10 @@ void Checks::endCell(std::size_t Linea) {
     return "LIneas " + std::to_string(first) + "-" + std::to_string(Linea) + ": la columna " +
            std::to_string(column) + " de la lInea " + std::to_string(first) +
            " tiene un salto de lInea dentro de las comillas; vortem lee cada lInea aparte: corta el texto en la " +
-           std::to_string(first) + " y lee " + (Linea - first == 1 ? "la siguiente" : "las siguientes") +
-           " como filas de " + units + ". Quite el salto de lInea de la celda";
+           std::to_string(first) + " y lee " +
+           (Linea - first == 1 ? "la " + std::to_string(Linea) + " como una fila de "
+                               : "las " + std::to_string(first + 1) + "-" + std::to_string(Linea) + " como filas de ") +
+           units + ". Quite el salto de lInea de la celda";
   });
 }
 

@@ -21,11 +21,14 @@ struct Report {
   std::string out;
 };
 
-// The run over `rows`, after a header line.
-Report reportOn(const std::string& rows) {
+const char kHeader[] = "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n";
+
+// The run over `rows`, after a header line unless `whole` says they are
+// the whole file.
+Report reportOn(const std::string& rows, bool whole = false) {
   // ctest runs tests side by side: a file of each test's own.
   const fs::path path = fs::temp_directory_path() / ("vortem_temas_" + std::to_string(getpid()) + ".csv");
-  std::ofstream(path, std::ios::binary) << "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n" << rows;
+  std::ofstream(path, std::ios::binary) << (whole ? "" : kHeader) << rows;
   std::ostringstream out, err;
   const int status = ListarTemas(path.string(), std::vector<std::string>{}, out, err);
   fs::remove(path);
@@ -48,14 +51,24 @@ struct WarningCase {
   const char* name;
   std::string rows;
   std::string warnings;  // each ending in a line feed
+  bool whole = false;    // `rows` is the whole file, header included
 };
+
+// `text` in UTF-16, little-endian, with or without its byte order mark.
+std::string utf16(const std::string& text, bool mark) {
+  std::string out = mark ? "\xFF\xFE" : "";
+  for (const char c : text) out += std::string(1, c) + '\0';
+  return out;
+}
+
+std::string withNul(const std::string& before, const std::string& after) { return before + '\0' + after; }
 
 void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
 
 class Warned : public testing::TestWithParam<WarningCase> {};
 
 TEST_P(Warned, ReportsTheLineAndStatusOne) {
-  const Report r = reportOn(GetParam().rows);
+  const Report r = reportOn(GetParam().rows, GetParam().whole);
   EXPECT_EQ(warningsOf(r.out), GetParam().warnings);
   EXPECT_EQ(r.status, 1);
 }
@@ -73,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"ShortFirstLineLeavesColumnsEmpty", "1,AL,A,1,k,en,,,\n",
                     "LInea 2: 9 columnas de 10; vortem deja vacIa la 10\n"
                     "\"AL/A\" (lInea 2): su texto (k) de la lInea 2 estA vacIo\n"},
-        WarningCase{"LongLine", kUnit + "1,AL,A,4,o,en,Usage,,,Outcome,x,y\n",
-                    "LInea 5: 12 columnas; vortem no lee las 11-12\n"},
+        WarningCase{"LongLineLosesText", kUnit + "1,AL,A,4,o,en,Usage,,,Outcome,x,,y\n",
+                    "LInea 5: 13 columnas; vortem no lee las 11-13, que tienen \"x\", \"y\"\n"},
         WarningCase{"MalformedQuote", kUnit + "1,AL,A,4,o,en,Usage,,,\"Out\"come\n",
                     "LInea 5, columna 10: texto tras la comilla que cierra; se lee como \"\"Out\"come\"\n"},
         WarningCase{"OpenQuoteSwallowsTheLine", kUnit + "1,AL,A,4,o,en,\"Usage,,,Outcome\n",
@@ -88,14 +101,36 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"UnitOfUnknownRowsOnly", kUnit + "2,XX,B,1,q,en,,,,Other\n",
                     "LInea 5: tipo \"q\", no k, t u o; la fila no llega a la pAgina\n"
                     "\"XX/B\" (lInea 5): sOlo tiene filas de tipo desconocido; vortem no lo encuentra\n"},
-        WarningCase{"EmptyHours", std::string(kText) + "1,AL,A,2,t,en,,,0,Topic\n",
-                    "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; "
-                    "vortem las toma por horas\n"},
+        WarningCase{"EmptyHoursMakeATier1Topic", std::string(kText) + "1,AL,A,2,t,en,,,0,Topic\n",
+                    "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las toma por horas "
+                    "y pone el tOpico en Core-Tier1, no en Elective\n"},
         WarningCase{"BlankAndDoubleZeroHours", std::string(kText) + "1,AL,A,2,t,en,,00, 0,Topic\n",
-                    "LInea 3: horas Core-Tier1 \"00\", que no son un nUmero positivo ni \"0\"; "
-                    "vortem las toma por horas\n"
-                    "LInea 3: horas Core-Tier2 \" 0\", que no son un nUmero positivo ni \"0\"; "
-                    "vortem las toma por horas\n"},
+                    "LInea 3: horas Core-Tier1 \"00\", que no son un nUmero positivo ni \"0\"; vortem las toma por "
+                    "horas y pone el tOpico en Core-Tier1, no en Core-Tier2\n"},
+        WarningCase{"HoursThatChangeTheGroupOfARunningGroup",
+                    std::string(kText) + "1,AL,A,2,t,en,,0,2,T2\n1,AL,A,3,t,en,, 0,0,Elective?\n",
+                    "LInea 4: horas Core-Tier1 \" 0\", que no son un nUmero positivo ni \"0\"; vortem las toma por "
+                    "horas y pone el tOpico en Core-Tier1, no en Elective\n"
+                    "\"AL/A\" (lIneas 2-4): filas fuera de orden (texto, Core-Tier1, Core-Tier2, Elective, objetivos); "
+                    "vortem lo escribe en 2 pasadas, la segunda desde la lInea 4\n"},
+        WarningCase{"GroupWithOtherHours", std::string(kText) + "1,AL,A,2,t,en,,3,0,T1\n1,AL,A,3,t,en,,2,0,T1b\n",
+                    "LInea 4: Core-Tier1 con \"2\" horas, en un grupo cuyo encabezado da las de la lInea 3, \"3\"; "
+                    "la pAgina no muestra las de esta\n"},
+        WarningCase{"EmptyTopicAndOutcome", std::string(kText) + "1,AL,A,2,t,en,,0,0,\n1,AL,A,3,o,en,Usage,,,\n",
+                    "LInea 3: tOpico sin texto; la pAgina muestra un elemento vacIo en la lista Elective\n"
+                    "LInea 4: objetivo sin texto; la pAgina muestra un elemento vacIo en la lista de objetivos\n"},
+        WarningCase{"NulCutsAText", kUnit + withNul("1,AL,A,4,o,en,Usage,,,Out", "come\n"),
+                    "LInea 5, columna 10: un byte NUL; vortem corta el texto ahI y lo lee como \"Out\"\n"},
+        WarningCase{"CellWithALineBreak", kUnit + "1,AL,A,4,o,en,Usage,,,\"Out\ncome\"\n" + kOutcome,
+                    "LIneas 5-6: la columna 10 de la lInea 5 tiene un salto de lInea dentro de las comillas; vortem "
+                    "lee cada lInea aparte: corta el texto en la 5 y lee la 6 como una fila de \"AL/A\". Quite el "
+                    "salto de lInea de la celda\n"},
+        WarningCase{"CellOverThreeLinesMakesAUnitUp",
+                    kUnit + "1,AL,\"A\nfrom\nhere\",4,o,en,Usage,,,Out\n" + kOutcome,
+                    "LIneas 5-7: la columna 3 de la lInea 5 tiene un salto de lInea dentro de las comillas; vortem "
+                    "lee cada lInea aparte: corta el texto en la 5 y lee las 6-7 como filas de \"AL/A\", "
+                    "\"4/o\". Quite el salto de lInea de la celda\n"
+                    "\"AL/A\" (lIneas 2-6, 8): sus filas estAn en 2 lugares\n"},
         WarningCase{"AreaWithASlash", "1,A/B,C,1,k,en,,,,Text\n",
                     "\"A/B/C\" (lInea 2): el Area tiene \"/\"; vortem parte el nombre en la primera y no lo "
                     "encuentra\n"},
@@ -109,13 +144,85 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"NoText", std::string(kTopic) + kOutcome, "\"AL/A\" (lIneas 2-3): no tiene fila de texto (k)\n"},
         WarningCase{"EmptyText", std::string("1,AL,A,1,k,en,,,,\n") + kTopic,
                     "\"AL/A\" (lIneas 2-3): su texto (k) de la lInea 2 estA vacIo\n"},
-        WarningCase{"NoDataLines", "", "El archivo no tiene filas de datos; vortem no encuentra ningUn tema en El\n"}),
+        WarningCase{"NoDataLines", "", "El archivo no tiene filas de datos; vortem no encuentra ningUn tema en El\n"},
+        // Names nobody can tell apart by eye.
+        WarningCase{"BlankAtTheEndOfAName", "1,AL,Graph Theory ,1,k,en,,,,T\n",
+                    "\"AL/Graph Theory \" (lInea 2): el nombre termina en un blanco; vortem sOlo lo encuentra con el "
+                    "argumento escrito exactamente asI\n"},
+        WarningCase{"BlanksDoubledAndAtTheStart", "1, AL,Graph  Theory,1,k,en,,,,T\n",
+                    "\" AL/Graph  Theory\" (lInea 2): el Area empieza con un blanco; el nombre tiene blancos dobles; "
+                    "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
+        WarningCase{"ControlCharactersEscaped", "1,AL,Graph\x07Theory,1,k,en,,,,T\n2,AL,Tree\rs,1,k,en,,,,T\n",
+                    "\"AL/Graph\\x07Theory\" (lInea 2): el nombre tiene caracteres de control, que no se ven ni se "
+                    "escriben; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+                    "\"AL/Tree\\rs\" (lInea 3): el nombre tiene caracteres de control, que no se ven ni se escriben; "
+                    "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
+        WarningCase{"EmptyAreaOrName", "1,,Basic,1,k,en,,,,T\n2,AL,,1,k,en,,,,T\n",
+                    "\"/Basic\" (lInea 2): el Area estA vacIa; vortem sOlo lo encuentra con el argumento escrito "
+                    "exactamente asI\n"
+                    "\"AL/\" (lInea 3): el nombre estA vacIo; vortem sOlo lo encuentra con el argumento escrito "
+                    "exactamente asI\n"},
+        WarningCase{"UnitsThatDifferInCaseOrBlanks",
+                    "1,AL,Basic Analysis,1,k,en,,,,T\n2,IM,Data,1,k,en,,,,T\n3,al,basic analysis,1,k,en,,,,T\n",
+                    "\"AL/Basic Analysis\" (lInea 2) y \"al/basic analysis\" (lInea 4): sOlo difieren en mayUsculas; "
+                    "para vortem son dos temas\n"},
+        WarningCase{"UnitsThatDifferInAccentsAndEncoding",
+                    "1,SE,Dise\xC3\xB1o,1,k,en,,,,T\n2,SE,Dise\xF1o,1,k,en,,,,T\n3,SE,Diseno,1,k,en,,,,T\n",
+                    "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); sus textos en una "
+                    "de las dos se verAn mal en la pAgina\n"
+                    "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Dise\xC3\xB1o\" (lInea 3): sOlo difieren en codificaciOn "
+                    "(UTF-8 y Windows-1252); para vortem son dos temas\n"
+                    "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Diseno\" (lInea 4): sOlo difieren en acentos; para vortem "
+                    "son dos temas\n"},
+        WarningCase{"AUnitInTwoEncodings", "1,AL,A,1,k,en,,,,Dise\xC3\xB1o\n1,AL,A,2,o,en,Usage,,,Dise\xF1o\n",
+                    "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); sus textos en una "
+                    "de las dos se verAn mal en la pAgina\n"
+                    "\"AL/A\" (lIneas 2-3): filas en UTF-8 (lInea 2) y en Windows-1252 (lInea 3); la pAgina tendrA "
+                    "las dos y una se verA mal\n"},
+        // Files that are not what vortem reads, told once.
+        WarningCase{"Semicolons",
+                    "ID_KU;STR_KA;STR_KU;NUM_SEC;COD_T;STR_LG;COD_LEVEL;T1;T2;DESC\n1;AL;A;1;k;en;;;;\"1,5 h; x\"\n"
+                    "1;AL;A;2;t;en;;3;0;Topic\n",
+                    "El archivo separa las columnas con \";\" (como guarda el CSV una hoja de cAlculo en castellano), "
+                    "no con comas; vortem sOlo separa en las comas y ve cada lInea como una sola columna. GuArdelo "
+                    "como \"CSV UTF-8 (delimitado por comas)\"\n",
+                    true},
+        WarningCase{"Tabs", "ID_KU\tSTR_KA\tSTR_KU\tNUM_SEC\tCOD_T\tSTR_LG\tCOD_LEVEL\tT1\tT2\tDESC\n"
+                            "1\tAL\tA\t1\tk\ten\t\t\t\tText, with a comma\n",
+                    "El archivo separa las columnas con tabuladores (\"Texto delimitado por tabulaciones\"), no con "
+                    "comas; vortem sOlo separa en las comas y ve cada lInea como una sola columna. GuArdelo como "
+                    "\"CSV UTF-8 (delimitado por comas)\"\n",
+                    true},
+        WarningCase{"Utf16WithItsMark", utf16(std::string(kHeader) + kUnit, true),
+                    "El archivo estA en UTF-16 LE (\"Texto Unicode\"); vortem lee sus bytes de uno en uno y no ve sus "
+                    "columnas ni sus temas. GuArdelo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                    true},
+        WarningCase{"Utf16WithoutAMark", utf16(std::string(kHeader) + kUnit, false),
+                    "El archivo estA en UTF-16 LE (\"Texto Unicode\"); vortem lee sus bytes de uno en uno y no ve sus "
+                    "columnas ni sus temas. GuArdelo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                    true},
+        WarningCase{"CarriageReturnsAlone", "h\r1,AL,A,1,k,en,,,,T\r1,AL,A,2,t,en,,3,0,Topic\r",
+                    "Las lIneas del archivo terminan sOlo en CR (retorno de carro), sin LF; vortem lee el archivo "
+                    "como una sola lInea, la cabecera, y no ve ninguna fila. GuArdelo con fines de lInea de Windows "
+                    "(CR LF) o LF\n",
+                    true},
+        WarningCase{"FirstLineIsARow", kUnit,
+                    "LInea 1: es una fila de \"AL/A\", no una cabecera; vortem salta siempre la primera lInea y esa "
+                    "fila no llega a la pAgina. Ponga encima una lInea de cabecera\n"
+                    "\"AL/A\" (lIneas 2-3): no tiene fila de texto (k)\n",
+                    true},
+        WarningCase{"CtrlZBeforeTheEnd", kUnit + "\x1A\r\n2,IM,B,1,k,en,,,,Lost\n2,IM,B,2,t,en,,1,0,Lost\n",
+                    "LInea 5: un byte Ctrl-Z (fin de archivo de MS-DOS); vortem deja de leer ahI y no lee las 2 "
+                    "lIneas que siguen. QuItelo\n"},
+        WarningCase{"CtrlZMidLine", kUnit + "1,AL,A,4,o,en,Usage,,,Out\x1A" + "come\n",
+                    "LInea 5: un byte Ctrl-Z (fin de archivo de MS-DOS); vortem deja de leer ahI y no lee el resto "
+                    "de la lInea. QuItelo\n"}),
     [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
 
 class Clean : public testing::TestWithParam<WarningCase> {};
 
 TEST_P(Clean, GivesNoWarningAndStatusZero) {
-  const Report r = reportOn(GetParam().rows);
+  const Report r = reportOn(GetParam().rows, GetParam().whole);
   EXPECT_EQ(r.out.find("Avisos"), std::string::npos) << r.out;
   EXPECT_EQ(r.status, 0);
 }
@@ -130,7 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"CrLfEmptyLinesAndQuotes",
                     "1,AL,A,1,k,en,,,,\"Text, \"\"quoted\"\"\"\r\n\r\n\n1,\"AL\",\"A\",2,t,en,,\"1,5\",0,T\r\n", ""},
         WarningCase{"KindFromAWord", std::string(kText) + "1,AL,A,2,topic,en,,3,0,T\n", ""},
-        WarningCase{"FinalCommaIsTheTenthColumn", kUnit + "1,AL,A,4,o,en,Usage,,,\n", ""},
+        WarningCase{"FinalCommaIsTheTenthColumn", kUnit + "1,AL,A,4,o,en,Usage,,,Outcome 2\n", ""},
+        WarningCase{"EmptyColumnsPastTheTenth", kUnit + "1,AL,A,4,o,en,Usage,,,Outcome 2,,,\n", ""},
+        WarningCase{"ATier2LeftBlankOnATier1Topic", std::string(kText) + "1,AL,A,2,t,en,,2,,T1\n", ""},
+        WarningCase{"HoursInBothTiersInsideATier2Group",
+                    std::string(kText) + "1,AL,A,2,t,en,,0,2,T2\n1,AL,A,3,t,en,,,2,T2b\n", ""},
+        WarningCase{"CtrlZAtTheVeryEnd", kUnit + "\x1A", ""},
+        WarningCase{"CtrlZThenLineEnds", kUnit + "\x1A\r\n\x1A", ""},
+        WarningCase{"NulInANumber", kUnit + withNul("1", "2,AL,A,4,o,en,Usage,,,Outcome 2\n"), ""},
+        WarningCase{"UnitsInUtf8", "1,SE,Dise\xC3\xB1o,1,k,en,,,,Qu\xC3\xA9\n", ""},
+        WarningCase{"UnitsInWindows1252", "1,SE,Dise\xF1o,1,k,en,,,,Qu\xE9\n", ""},
+        WarningCase{"AQuoteClosedOnItsLine", kUnit + "1,AL,A,4,o,en,Usage,,,\"Out, \"\"come\"\"\"\n", ""},
         WarningCase{"OutcomeTiersAreNotRead", std::string(kText) + "1,AL,A,2,o,en,Usage, , ,Outcome\n", ""},
         WarningCase{"ElectiveThenOutcomes", "1,AL,A,1,k,en,,,,T\n1,AL,A,2,t,en,,0,0,E\n1,AL,A,3,o,en,,,,O\n", ""}),
     [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
@@ -147,11 +264,17 @@ TEST(WarningsReport, GivesTheFirstFewOfEachKindThenHowManyMore) {
   EXPECT_NE(r.out.find("\nAvisos: 8\n"), std::string::npos);
 }
 
-TEST(WarningsReport, LongTextsAreCutShort) {
+TEST(WarningsReport, LongTextsAreCutShortWholeCharacters) {
   const std::string text(200, 'a');
-  const Report r = reportOn(kUnit + "1,AL,A,4,o,en,Usage,,,\"" + text + "\"b\n");
+  Report r = reportOn(kUnit + "1,AL,A,4,o,en,Usage,,,\"" + text + "\"b\n");
   EXPECT_EQ(warningsOf(r.out),
             "LInea 5, columna 10: texto tras la comilla que cierra; se lee como \"\"" + text.substr(0, 59) + "\"...\n");
+  // Sixty letters of two bytes each: none is cut in half.
+  std::string accents;
+  for (int i = 0; i < 100; ++i) accents += "\xC3\xA1";
+  r = reportOn(kUnit + "1,AL,A,4,o,en,Usage,,,\"" + accents + "\"b\n");
+  EXPECT_EQ(warningsOf(r.out), "LInea 5, columna 10: texto tras la comilla que cierra; se lee como \"\"" +
+                                   accents.substr(0, 118) + "\"...\n");
 }
 
 TEST(PositiveHours, AcceptsDecimalNumbersAboveZero) {

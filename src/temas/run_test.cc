@@ -50,28 +50,31 @@ TEST(TemasRun, ListsEveryUnitOfTheSampleInCatalogueOrder) {
 }
 
 TEST(TemasRun, ASearchListsTheUnitsThatHoldAWord) {
-  const Listing r = listar({"DATABASE", "al/basic"});
+  const Listing r = listar({"DATABASE", "b\xC3\xA1sic"});
   EXPECT_EQ(r.out, kBasicAnalysis + kDatabaseSystems + kRelationalDatabases + "\n3 de 6 temas, 21 de 40 filas.\n");
   EXPECT_EQ(r.status, 0);
 }
 
 TEST(TemasRun, ATypoGetsTheClosestUnitsAndStatusOne) {
-  const Listing r = listar({"AL/Basic Analisys", "IM/Database Systems", "nada parecido"});
+  const Listing r = listar({"AL/Basic Analisys", "IM/Database Systems", "nada parecido", "Databse"});
   EXPECT_EQ(r.out, kDatabaseSystems +
                        "\n1 de 6 temas, 7 de 40 filas.\n"
-                       "\nNingUn tema contiene \"AL/Basic Analisys\". QuizA quiso decir:\n"
+                       "\n\"AL/Basic Analisys\": vortem no lo encuentra. QuizA quiso decir:\n"
                        "\"AL/Basic Analysis\"\n"
-                       "\nNingUn tema contiene \"nada parecido\", ni se le parece.\n");
+                       "\"IM/Database Systems\": vortem lo encuentra (lIneas 19-25).\n"
+                       "\nNingUn tema contiene \"nada parecido\", ni se le parece.\n"
+                       "\nNingUn tema contiene \"Databse\". QuizA quiso decir:\n"
+                       "\"IM/Database Systems\"\n\"IM/Relational Databases\"\n");
   EXPECT_EQ(r.status, 1);
 }
 
 TEST(TemasRun, WarningsOnlyOfTheUnitsSearched) {
   const std::string path = testing::TempDir() + "vortem_temas_run_" + std::to_string(getpid()) + ".csv";
   std::ofstream(path, std::ios::binary) << "h\n1,AL,A,1,k,en,,,,T\n2,IM,B,1,k,en,,,,\n";
-  const Listing clean = listar({"AL/"}, path);
+  const Listing clean = listar({"al"}, path);
   EXPECT_EQ(clean.out.find("Avisos"), std::string::npos);
   EXPECT_EQ(clean.status, 0);
-  const Listing warned = listar({"IM/"}, path);
+  const Listing warned = listar({"im"}, path);
   EXPECT_NE(warned.out.find("\nAvisos: 1\n\"IM/B\" (lInea 3): su texto (k) de la lInea 3 estA vacIo\n"),
             std::string::npos);
   EXPECT_EQ(warned.status, 1);
@@ -90,7 +93,7 @@ TEST(TemasRun, ACatalogueThatCannotBeReadIsStatusTwo) {
 TEST(TemasRun, AListThatCannotBeWrittenIsStatusTwo) {
   std::ostringstream out, err;
   out.setstate(std::ios::badbit);
-  EXPECT_EQ(ListarTemas(kSample, {}, out, err), 2);
+  EXPECT_EQ(ListarTemas(kSample, std::vector<std::string>{}, out, err), 2);
   EXPECT_EQ(err.str(), "Error de escritura\nNo se pudo escribir la lista.\n");
 }
 

@@ -85,8 +85,14 @@ std::vector<const Unit*> closest(std::string_view word, const Units& units, std:
     const std::string name = plegado(unit.name);
     std::size_t distance = std::min(editDistance(folded, plegado(unit.area, unit.name), limit),
                                     editDistance(folded, name, limit));
-    if (one_word)
-      for (const std::string_view part : wordsOf(name)) distance = std::min(distance, editDistance(folded, part, limit));
+    // Against one word, a third of the word: a short word is near too many.
+    const std::size_t word_limit = std::min(limit, std::max<std::size_t>(1, folded.size() / 3));
+    if (one_word) {
+      for (const std::string_view part : wordsOf(name)) {
+        const std::size_t d = editDistance(folded, part, word_limit);
+        if (d <= word_limit) distance = std::min(distance, d);
+      }
+    }
     if (distance > limit) continue;
     auto at = std::upper_bound(near.begin(), near.end(), distance,
                                [](std::size_t d, const std::pair<std::size_t, const Unit*>& e) { return d < e.first; });

@@ -43,8 +43,8 @@ constexpr std::size_t kMostEdits = 32;
 // word is set against the whole typed form, the unit name alone and, for a
 // single word, each word of the name, so that a typo in one word of a long
 // name finds it; only those at a distance of at most half the word's length
-// and at most kMostEdits count, so that a word with nothing in common gets
-// none.
+// (a third against one word of a name) and at most kMostEdits count, so
+// that a word with nothing in common gets none.
 std::vector<const Unit*> closest(std::string_view word, const Units& units, std::size_t max = 3);
 
 // Writes, for each word that no unit's typed form holds, that it found

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,17 +17,16 @@ struct DistanceCase {
 
 class EditDistance : public testing::TestWithParam<DistanceCase> {};
 
-TEST_P(EditDistance, CountsEditsIgnoringAsciiCase) {
+TEST_P(EditDistance, CountsEditsByteByByte) {
   EXPECT_EQ(editDistance(GetParam().a, GetParam().b), GetParam().distance);
   EXPECT_EQ(editDistance(GetParam().b, GetParam().a), GetParam().distance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, EditDistance,
                          testing::Values(DistanceCase{"", "", 0}, DistanceCase{"", "abc", 3},
-                                         DistanceCase{"AL/Basic Analysis", "al/basic analysis", 0},
+                                         DistanceCase{"AL/Basic", "al/basic", 4},
                                          DistanceCase{"AL/Basic Analisys", "AL/Basic Analysis", 2},
                                          DistanceCase{"kitten", "sitting", 3}, DistanceCase{"flaw", "lawn", 2},
-                                         // Only ASCII letters fold: bytes above 127 are compared as they are.
                                          DistanceCase{"\xC1rea", "\xE1rea", 1}));
 
 // The banded distance against the full one, on random words of a small
@@ -48,10 +48,10 @@ TEST(EditDistance, WithALimitAgreesWithTheFullDistance) {
   }
 }
 
-Units unitsOf(const std::vector<Fila>& rows) {
-  Units units([](std::string_view) { return true; });
+std::unique_ptr<Units> unitsOf(const std::vector<Fila>& rows) {
+  auto units = std::make_unique<Units>([](std::string_view, std::string_view) { return true; });
   std::size_t line = 2;
-  for (const Fila& row : rows) units.add(line++, row);
+  for (const Fila& row : rows) units->add(line++, row);
   return units;
 }
 
@@ -66,23 +66,23 @@ Fila row(std::string_view area, std::string_view name, char kind = 'k') {
 std::vector<std::string> typedOf(const std::vector<const Unit*>& units) {
   std::vector<std::string> out;
   out.reserve(units.size());
-  for (const Unit* unit : units) out.push_back(unit->typed);
+  for (const Unit* unit : units) out.push_back(unit->typed());
   return out;
 }
 
 TEST(Closest, NearestFirstAtMostThreeAndOnlyUnitsVortemFinds) {
   // Distances to the word below: 2, 1, 3, 2; then two units vortem cannot
   // find (rows of unknown kind only; a slash in the area), at 1 each.
-  const Units units =
+  const auto units =
       unitsOf({row("AL", "Basic Analysis"), row("AL", "Basic Analysys"), row("AL", "Basic Analysis", 't'),
                row("AX", "Basic Analysis"), row("AL", "Basic Analyses"), row("AL", "Basic Analisis", 'x'),
                row("A/L", "Basic Analisys"), row("IM", "Database Systems")});
-  EXPECT_EQ(typedOf(closest("al/basic analisys", units)),
+  EXPECT_EQ(typedOf(closest("al/basic analisys", *units)),
             (std::vector<std::string>{"AL/Basic Analysys", "AL/Basic Analysis", "AL/Basic Analyses"}));
-  EXPECT_EQ(typedOf(closest("AL/Basic Analisys", units, 1)), std::vector<std::string>{"AL/Basic Analysys"});
+  EXPECT_EQ(typedOf(closest("AL/Basic Analisys", *units, 1)), std::vector<std::string>{"AL/Basic Analysys"});
   // A word with nothing in common gets nothing, however close it may be.
-  EXPECT_TRUE(closest("zzz", units).empty());
-  EXPECT_TRUE(closest("", units).empty());
+  EXPECT_TRUE(closest("zzz", *units).empty());
+  EXPECT_TRUE(closest("", *units).empty());
 }
 
 // Names of kilobytes, as a catalogue with its columns shifted may give:
@@ -97,26 +97,45 @@ TEST(Closest, LongNamesAndTheMostEditsATypoMayHave) {
   std::vector<Fila> rows;
   rows.reserve(names.size());
   for (const std::string& name : names) rows.push_back(row("AL", name));
-  const Units units = unitsOf(rows);
-  EXPECT_EQ(typedOf(closest("AL/" + names[15], units)), (std::vector<std::string>{"AL/" + names[15], "AL/" + near}));
+  const auto units = unitsOf(rows);
+  EXPECT_EQ(typedOf(closest("AL/" + names[15], *units)), (std::vector<std::string>{"AL/" + names[15], "AL/" + near}));
   // Half of a long word may be far more edits than a typo makes.
   std::string word = "AL/" + names[0];
   for (std::size_t i = 0; i <= kMostEdits; ++i) word[10 + 2 * i] = '#';
-  EXPECT_TRUE(closest(word, units).empty());
+  EXPECT_TRUE(closest(word, *units).empty());
   word[10] = 'a';
-  EXPECT_EQ(typedOf(closest(word, units)), std::vector<std::string>{"AL/" + names[0]});
+  EXPECT_EQ(typedOf(closest(word, *units)), std::vector<std::string>{"AL/" + names[0]});
 }
 
-TEST(SearchWords, HoldAUnitsTypedFormIgnoringAsciiCase) {
+// Words find names whatever their case, accents, blanks or encoding; the
+// slash is part of the typed form.
+TEST(SearchWords, HoldAUnitsTypedFormAsAReaderSeesIt) {
   const Search all({});
-  EXPECT_TRUE(all.matches("AL/Basic Analysis"));
-  const Search search({"basic", "IM/"});
-  EXPECT_TRUE(search.matches("AL/Basic Analysis"));
-  EXPECT_TRUE(search.matches("im/Database"));
-  EXPECT_FALSE(search.matches("IM Database"));
-  EXPECT_FALSE(search.matches("AL/Basi c"));
-  EXPECT_TRUE(search.holds("XIM/", 1));
-  EXPECT_FALSE(search.holds("XIM/", 0));
+  EXPECT_TRUE(all.matches("AL", "Basic Analysis"));
+  const Search search({"basic", "IM/", "analisis", "DISE\xC3\x91O", "graph  theory "});
+  EXPECT_TRUE(search.matches("AL", "Basic Analysis"));
+  EXPECT_TRUE(search.matches("im", "Database"));
+  EXPECT_FALSE(search.matches("IM Database", ""));
+  EXPECT_FALSE(search.matches("AL", "Basi c"));
+  EXPECT_TRUE(search.holds("XIM", "", 1));
+  EXPECT_FALSE(search.holds("XIM", "", 0));
+  // "An\xe1lisis" in Windows-1252, "Dise\xc3\xb1o" in UTF-8 and the other way.
+  for (const char* name : {"An\xE1lisis B\xE1sico", "An\xC3\xA1lisis B\xC3\xA1sico"})
+    EXPECT_TRUE(search.holds("AL", name, 2)) << name;
+  for (const char* name : {"Dise\xF1o", "Dise\xC3\xB1o", "DISENO"}) EXPECT_TRUE(search.holds("SE", name, 3)) << name;
+  EXPECT_TRUE(search.holds("AL", " Graph\tTheory", 4));
+  EXPECT_FALSE(search.holds("AL", "GraphTheory", 4));
+}
+
+// A typo in one word of a long name still finds it.
+TEST(Closest, ComparesAWordWithEachWordOfTheNames) {
+  const auto units = unitsOf({row("IM", "Database Systems"), row("AL", "Fundamental Data Structures and Algorithms"),
+                              row("SE", "Dise\xF1o de Software")});
+  EXPECT_EQ(typedOf(closest("Databse", *units)), std::vector<std::string>{"IM/Database Systems"});
+  EXPECT_EQ(typedOf(closest("Algoritms", *units)),
+            std::vector<std::string>{"AL/Fundamental Data Structures and Algorithms"});
+  EXPECT_EQ(typedOf(closest("dise\xC3\xB1os", *units)), std::vector<std::string>{"SE/Dise\xF1o de Software"});
+  EXPECT_TRUE(closest("Zebra", *units).empty());
 }
 
 }  // namespace
