@@ -1,22 +1,44 @@
 // vortem-temas over an arbitrary catalogue: the loader reads the same rows
 // whether it is observed or not; each unit's pass count is the number of
-// passes the page writes for its rows; the report ends with status 0 or 1
-// and holds at most the first few warnings of each kind.
+// passes the page writes for its rows; vortem-temas says a unit argument is
+// found exactly when vortem's own look-up finds it; the report ends with
+// status 0 or 1 and holds at most the first few warnings of each kind, or,
+// asked for all, one line per line warning counted.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "catalogue/loader.h"
+#include "catalogue/lookup.h"
+#include "catalogue/selection.h"
 #include "page/course_page.h"
+#include "page/passes.h"
+#include "temas/answers.h"
 #include "temas/checks.h"
+#include "temas/file_checks.h"
 #include "temas/run.h"
+#include "temas/unit_checks.h"
 #include "temas/units.h"
 #include "temas/warnings.h"
+
+namespace {
+
+// The arguments a user might give for a unit: its own form, and forms that
+// differ a little, so that misses are asked too.
+std::vector<std::string> argumentsFor(const Unit& unit) {
+  std::string typed = unit.typed(), upper = typed, blank = typed + " ";
+  for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return {typed, upper, blank, std::string(unit.name)};
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = "/tmp/vortem-temas-fuzz-" + std::to_string(getpid()) + ".csv";
@@ -26,15 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fclose(file);
 
   Catalogue plain, observed;
-  Units units([](std::string_view) { return true; });
+  Units units([](std::string_view, std::string_view) { return true; });
   Warnings warnings;
   Checks checks(units, warnings);
   if (!CargarCatalogo(path, plain) || !CargarCatalogo(path, observed, Conservar(), &checks)) std::abort();
   checks.finish();
+  const FormaDelArchivo forma = mirarArchivo(path);
+  checkFile(forma, path, checks, units, [](std::string_view, std::string_view) { return true; }, warnings);
+  checkUnits(units, warnings);
   if (observed.size() != plain.size() || units.rows() != plain.size()) std::abort();
   for (std::size_t i = 0; i < plain.size(); ++i)
     if (!(observed[i] == plain[i])) std::abort();
 
+  const IndiceTemas indice(plain);
   for (const Unit& unit : units.all()) {
     Filas rows;
     for (const Fila& row : plain)
@@ -45,10 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string passes;
     for (std::size_t i = 0; i < unit.passes; ++i) passes += "\nEncontrado: \"T\"\nCreando HTML...\n";
     if (console.str() != passes) std::abort();
+
+    for (const std::string& argument : argumentsFor(unit)) {
+      const TemaBuscado tema = temaBuscado(argument, argument);
+      const bool vortem_finds = BuscarTema(tema, [&](const std::string& forma) {
+                                  const Filas found = indice.Buscar(forma);
+                                  return std::any_of(found.begin(), found.end(), isKnownKind);
+                                }) != nullptr;
+      if (vortem_finds != (encontrado(tema, units) != nullptr)) std::abort();
+    }
   }
 
   std::ostringstream out, err;
-  const int status = ListarTemas(path, {}, out, err);
+  const int status = ListarTemas(path, std::vector<std::string>{}, out, err);
   if ((status != 0 && status != 1) || !err.str().empty()) std::abort();
   if ((status == 0) != (warnings.total() == 0)) std::abort();
   const std::string report = out.str();
@@ -58,5 +93,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = at + 1; i < report.size(); ++i) lines += report[i] == '\n';
     if (lines > 1 + kAvisos * (Warnings::kFirst + 1)) std::abort();
   }
+
+  // Every warning, each on a line of its own as it is found.
+  const char* const every[] = {"vortem-temas", "--todos"};
+  std::ostringstream all, all_err;
+  if (ListarTemas(path, leerOpciones(2, every), all, all_err) != status || !all_err.str().empty()) std::abort();
+  std::size_t line_warnings = 0;
+  for (std::size_t k = 0; k < kAvisos; ++k)
+    if (deLinea(static_cast<Aviso>(k))) line_warnings += warnings.count(static_cast<Aviso>(k));
+  const std::string streamed = all.str();
+  if (static_cast<std::size_t>(std::count(streamed.begin(), streamed.end(), '\n')) < line_warnings) std::abort();
   return 0;
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "program_runner.h"
+#include "temas/options.h"
 
 namespace {
 
@@ -98,6 +101,106 @@ TEST_F(Temas, EndsQuietlyWhenItsReaderGoes) {
 #define VORTEM_ADDRESS_SANITIZER 1
 #endif
 #endif
+
+
+// A command-line tool as people know them: help and version without a
+// catalogue, "--" before a word that looks like an option, an unknown option
+// refused with the usage.
+TEST_F(Temas, HelpVersionAndOptions) {
+  std::ostringstream usage;
+  escribirUso(usage);
+  for (const char* help : {"-h", "--help"}) {
+    const Outcome o = temas({help});
+    EXPECT_EQ(o.out, usage.str()) << help;
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.status, 0);
+  }
+  Outcome o = temas({"--version"});
+  EXPECT_EQ(o.out, "vortem-temas 1.2\n");
+  EXPECT_EQ(o.status, 0);
+
+  o = temas({"--tod", "Basic"});
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, "vortem-temas: opciOn desconocida \"--tod\"\n" + usage.str());
+  EXPECT_EQ(o.status, 2);
+  o = temas({"--vortem"});
+  EXPECT_EQ(o.err, "vortem-temas: --vortem sin el nombre del curso\n" + usage.str());
+  EXPECT_EQ(o.status, 2);
+
+  useSample();
+  o = temas({"--", "-x"});
+  EXPECT_EQ(o.out, "\n0 de 6 temas, 0 de 40 filas.\n\nNingUn tema contiene \"-x\", ni se le parece.\n");
+  EXPECT_EQ(o.status, 1);
+}
+
+// Pasting vortem's command after --vortem answers each unit it names.
+TEST_F(Temas, AnswersAPastedVortemCommand) {
+  useSample();
+  const Outcome o = temas({"--vortem", "vortem", "ProgramaciOn Loca", "AL/Basic Analysis", "IM/database systems"});
+  EXPECT_EQ(o.out,
+            "\"AL/Basic Analysis\" (lIneas 2-10): texto, tOpicos Core-Tier1 2, Core-Tier2 2, Elective 1, objetivos 3\n"
+            "\n1 de 6 temas, 9 de 40 filas.\n"
+            "\n\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-10).\n"
+            "\"IM/database systems\": vortem no lo encuentra. El catAlogo tiene:\n"
+            "\"IM/Database Systems\" (lIneas 19-25): difiere en mayUsculas\n");
+  EXPECT_EQ(o.status, 1);
+}
+
+// With --todos a line's warnings come as the line is read, in line order,
+// before the list; nothing of them is kept, so memory stays flat.
+TEST_F(Temas, EveryWarningAsItComes) {
+  std::string catalogue = "h\n1,AL,U,1,k,en,,,,Text\n";
+  const int kLines = 200000;
+  for (int i = 0; i < kLines; ++i) catalogue += "1,AL,U,2,t,en,,,0\n";
+  writeFile(work() / "VorTem.csv", catalogue);
+  RunOptions limited;
+  if (!kAddressSanitizer) limited.memory_limit = 32ll << 20;
+  const Outcome o = temas({"--todos"}, limited);
+  EXPECT_FALSE(o.signalled);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(o.status, 1);
+  std::istringstream lines(o.out);
+  std::string line;
+  for (int i = 0; i < kLines; ++i) {
+    const std::string at = "LInea " + std::to_string(i + 3);
+    ASSERT_TRUE(std::getline(lines, line));
+    ASSERT_EQ(line, at + ": 9 columnas de 10; vortem toma la 10 de la lInea 2") << i;
+    ASSERT_TRUE(std::getline(lines, line));
+    ASSERT_EQ(line, at + ": horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las toma por horas "
+                         "y pone el tOpico en Core-Tier1, no en Elective")
+        << i;
+  }
+  std::string rest((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(rest,
+            "\"AL/U\" (lIneas 2-200002): texto, tOpicos Core-Tier1 200000, Core-Tier2 0, Elective 0, objetivos 0\n"
+            "\n1 tema, 200001 filas.\n\nAvisos: 400000\n");
+}
+
+// Names reach the console in the locale's character set: accents a
+// Latin-1 terminal can show as its own bytes, a letter it lacks as its code,
+// whichever encoding the catalogue is in.
+TEST_F(Temas, ShowsNamesInTheLocalesCharacterSet) {
+  const fs::path locales = work().parent_path() / "locales";
+  fs::create_directories(locales);
+  const std::string made = "localedef -i es_ES -f ISO-8859-1 '" + (locales / "es_ES.ISO-8859-1").string() +
+                           "' >/dev/null 2>&1";
+  if (std::system(made.c_str()) != 0) GTEST_SKIP() << "no Latin-1 locale can be made here (localedef, es_ES)";
+  writeFile(work() / "VorTem.csv",
+            "h\n1,SE,Dise\xC3\xB1o,1,k,en,,,,T\n2,AL,An\xE1lisis,1,k,en,,,,T\n3,AL,B\xC4\x81sic,1,k,en,,,,T\n");
+  RunOptions latin1;
+  latin1.wrapper = {"/usr/bin/env", "LOCPATH=" + locales.string(), "LC_ALL=es_ES.ISO-8859-1"};
+  Outcome o = temas({}, latin1);
+  EXPECT_NE(o.out.find("\"SE/Dise\xF1o\" (lInea 2)"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("\"AL/An\xE1lisis\" (lInea 3)"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("\"AL/B<U+0101>sic\" (lInea 4)"), std::string::npos) << o.out;
+  // The C locale's terminals show UTF-8.
+  RunOptions c;
+  c.wrapper = {"/usr/bin/env", "LC_ALL=C"};
+  o = temas({}, c);
+  EXPECT_NE(o.out.find("\"SE/Dise\xC3\xB1o\" (lInea 2)"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("\"AL/An\xC3\xA1lisis\" (lInea 3)"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("\"AL/B\xC4\x81sic\" (lInea 4)"), std::string::npos) << o.out;
+}
 
 TEST_F(Temas, AMillionShortLinesGetAShortReportInLittleMemory) {
   std::string catalogue = "h\n";
