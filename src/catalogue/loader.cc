@@ -17,6 +17,13 @@ const std::size_t kColumns = 10;
 // the first other character. Out-of-range values saturate instead of
 // overflowing.
 std::int32_t parseNumber(std::string_view text) {
+  // The common case, a few digits and nothing else, needs no other test.
+  if (!text.empty() && text.size() <= 9) {
+    std::int32_t digits = 0;
+    std::size_t j = 0;
+    for (; j < text.size() && text[j] >= '0' && text[j] <= '9'; ++j) digits = digits * 10 + (text[j] - '0');
+    if (j == text.size()) return digits;
+  }
   std::size_t i = 0;
   // isspace's blanks in the "C" locale, the program's, without a call per byte.
   while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
@@ -165,10 +172,9 @@ class CatalogueBuilder {
     bool nul;
     std::size_t columns = fastScanLine(begin, end, readable_end, spans, kColumns + 1, nul);
     if (columns != 0 && columns <= kColumns) {
-      for (std::size_t i = 0; i < columns; ++i) {
-        record_.setSpan(i, spans[i], nul);
-        if (nul && std::memchr(spans[i].data, '\0', spans[i].size) != nullptr) observer_->nulByte(Linea_, i + 1);
-      }
+      for (std::size_t i = 0; i < columns; ++i) record_.setSpan(i, spans[i], nul);
+      for (std::size_t i = 0; nul && i < columns; ++i)
+        if (std::memchr(spans[i].data, '\0', spans[i].size) != nullptr) observer_->nulByte(Linea_, i + 1);
     } else {
       columns = 0;
       csv_core::scanLineRaw(begin, end, csv_,

@@ -68,8 +68,13 @@ bool nextUtf8(std::string_view& text, char32_t& code) {
 
 bool isUtf8(std::string_view text) {
   char32_t code;
-  while (!text.empty())
-    if (!nextUtf8(text, code)) return false;
+  while (!text.empty()) {
+    // ASCII, most of any text, a byte at a time.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+    text.remove_prefix(ascii);
+    if (!text.empty() && !nextUtf8(text, code)) return false;
+  }
   return true;
 }
 

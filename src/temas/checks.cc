@@ -50,6 +50,11 @@ bool asciiLine(std::string_view line) {
   const char* p = line.data();
   std::size_t n = line.size();
   std::uint64_t high = 0;
+  for (; n >= 32; p += 32, n -= 32) {
+    std::uint64_t words[4];
+    std::memcpy(words, p, 32);
+    high |= words[0] | words[1] | words[2] | words[3];
+  }
   for (; n >= 8; p += 8, n -= 8) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
@@ -226,7 +231,8 @@ void Checks::hours(std::size_t Linea, const Fila& KA) {
   const Placement& placed = units_.lastPlacement();
   for (int tier = 1; tier <= 2; ++tier) {
     const std::string_view hours = tier == 1 ? KA.NUM_TIER_1 : KA.NUM_TIER_2;
-    if (hours == "0" || isPositiveHours(hours)) continue;
+    // One digit, the common case, is "0" or a positive number.
+    if ((hours.size() == 1 && hours[0] >= '0' && hours[0] <= '9') || isPositiveHours(hours)) continue;
     Fila zero = KA;
     (tier == 1 ? zero.NUM_TIER_1 : zero.NUM_TIER_2) = "0";
     PassGrouper grouper = units_.grouperBefore();
@@ -273,7 +279,7 @@ void Checks::endCell(std::size_t Linea) {
   const std::size_t first = cell_.line, column = cell_.column;
   std::string units;
   for (Unit* unit : cell_.rows) {
-    ++unit->invented;
+    bump(unit->invented);
     const std::string name = "\"" + unit->shownName() + "\"";
     if (units.find(name) == std::string::npos) units += (units.empty() ? "" : ", ") + name;
   }

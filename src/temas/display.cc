@@ -65,7 +65,21 @@ std::u32string caracteres(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// Printable ASCII: shown as it is.
+bool plain(std::string_view text) {
+  for (const char c : text) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b >= 0x7F) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string mostrar(std::string_view text) {
+  if (plain(text)) return std::string(text);
   bool cut;
   return mostrar(text, codificacionDe(text), text.size(), cut);
 }
@@ -78,7 +92,8 @@ std::string mostrar(std::string_view text, Codificacion codificacion, std::size_
 }
 
 bool tieneControl(std::string_view text) {
-  for (const char32_t c : caracteres(text))
-    if (isControl(c)) return true;
-  return false;
+  if (plain(text)) return false;
+  bool control = false;
+  forEachCharacter(text, codificacionDe(text), text.size(), [&](char32_t c) { control = control || isControl(c); });
+  return control;
 }

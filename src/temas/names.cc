@@ -133,9 +133,47 @@ bool mixed(std::string_view a, std::string_view b) {
   return x != Codificacion::kAscii && y != Codificacion::kAscii && x != y;
 }
 
+// Calls `put(c)` for each byte of an ASCII text folded: lower case, blanks
+// at the ends dropped and each run inside made one space.
+template <class Put>
+void foldAscii(std::string_view text, Put put) {
+  bool any = false, blank = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t') {
+      blank = any;
+      continue;
+    }
+    if (blank) put(' ');
+    blank = false;
+    any = true;
+    put(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  }
+}
+
 }  // namespace
 
-std::string plegado(std::string_view text) { return utf8Of(folded(caracteres(text), Fold{})); }
+std::string plegado(std::string_view text) {
+  if (!isAscii(text)) return utf8Of(folded(caracteres(text), Fold{}));
+  // Most names are ASCII: folded a byte at a time.
+  std::string out;
+  out.reserve(text.size());
+  foldAscii(text, [&](char c) { out += c; });
+  return out;
+}
+
+std::uint64_t plegadoHash(std::string_view area, std::string_view name) {
+  // FNV-1a, over the bytes plegado(area, name) would hold.
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  const auto put = [&](char c) { hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull; };
+  if (isAscii(area) && isAscii(name)) {
+    foldAscii(area, put);
+    put('/');
+    foldAscii(name, put);
+  } else {
+    for (const char c : plegado(area, name)) put(c);
+  }
+  return hash;
+}
 
 std::string plegado(std::string_view area, std::string_view name) { return plegado(area) + "/" + plegado(name); }
 

@@ -5,6 +5,7 @@
 #ifndef VORTEM_TEMAS_NAMES_H_
 #define VORTEM_TEMAS_NAMES_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ std::string plegado(std::string_view text);
 
 // The same for a typed form, area and name apart: "al/basic analysis".
 std::string plegado(std::string_view area, std::string_view name);
+
+// A hash of plegado(area, name), the same for names that fold alike, made
+// without building the folded form where the name is ASCII.
+std::uint64_t plegadoHash(std::string_view area, std::string_view name);
 
 // What sets the unit `area_b`/`name_b` apart from `area_a`/`name_a`, in
 // words: "blancos al final del nombre", "mayUsculas", "acentos",

@@ -1,9 +1,9 @@
 #include "temas/unit_checks.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "temas/names.h"
@@ -19,19 +19,19 @@ void unseen(std::string_view text, const char* part, const char* empty, std::vec
     out.push_back(empty);
     return;
   }
-  const std::string p(part);
-  if (isBlank(text.front())) out.push_back(p + " empieza con un blanco");
-  if (isBlank(text.back())) out.push_back(p + " termina en un blanco");
+  const auto add = [&](const char* what) { out.push_back(std::string(part) + what); };
+  if (isBlank(text.front())) add(" empieza con un blanco");
+  if (isBlank(text.back())) add(" termina en un blanco");
   std::size_t begin = 0, end = text.size();
   while (begin < end && isBlank(text[begin])) ++begin;
   while (end > begin && isBlank(text[end - 1])) --end;
   for (std::size_t i = begin + 1; i < end; ++i) {
     if (isBlank(text[i]) && isBlank(text[i - 1])) {
-      out.push_back(p + " tiene blancos dobles");
+      add(" tiene blancos dobles");
       break;
     }
   }
-  if (tieneControl(text)) out.push_back(p + " tiene caracteres de control, que no se ven ni se escriben");
+  if (tieneControl(text)) add(" tiene caracteres de control, que no se ven ni se escriben");
 }
 
 std::string joined(const std::vector<std::string>& parts, const char* separator) {
@@ -52,15 +52,37 @@ void names(const Unit& unit, Warnings& warnings) {
 }
 
 // Units whose names fold to the same form: a reader takes them for one.
+// Sorted by the hash of that form, so that alike units stand together.
 void lookAlikes(const Units& units, Warnings& warnings) {
-  std::unordered_map<std::size_t, const Unit*> first;
-  for (const Unit& unit : units.all()) {
-    if (!unit.shown || unit.invented == unit.rows) continue;
-    const std::string key = plegado(unit.area, unit.name);
-    const auto at = first.emplace(std::hash<std::string>()(key), &unit);
-    if (at.second) continue;
-    const Unit& other = *at.first->second;
-    if (plegado(other.area, other.name) != key) continue;  // only the hashes are alike
+  std::vector<std::pair<std::uint64_t, std::size_t>> hashes;  // hash, unit
+  for (std::size_t i = 0; i < units.all().size(); ++i) {
+    const Unit& unit = units.all()[i];
+    if (unit.shown && unit.invented != unit.rows)
+      hashes.emplace_back(plegadoHash(unit.area, unit.name), i);
+  }
+  std::sort(hashes.begin(), hashes.end());
+  std::vector<std::pair<std::size_t, std::size_t>> alike;  // later unit, earlier unit
+  for (std::size_t i = 0; i < hashes.size();) {
+    std::size_t j = i + 1;
+    while (j < hashes.size() && hashes[j].first == hashes[i].first) ++j;
+    // Each unit of the run against the first of its own form before it.
+    for (std::size_t b = i + 1; b < j; ++b) {
+      const Unit& unit = units.all()[hashes[b].second];
+      const std::string key = plegado(unit.area, unit.name);
+      for (std::size_t a = i; a < b; ++a) {
+        const Unit& other = units.all()[hashes[a].second];
+        if (plegado(other.area, other.name) != key) continue;  // only the hashes are alike
+        alike.emplace_back(hashes[b].second, hashes[a].second);
+        break;
+      }
+    }
+    i = j;
+  }
+  // Told in catalogue order.
+  std::sort(alike.begin(), alike.end());
+  for (const auto& pair : alike) {
+    const Unit& unit = units.all()[pair.first];
+    const Unit& other = units.all()[pair.second];
     warnings.add(Aviso::kLookAlike, [&] {
       return unitOf(other) + " y " + unitOf(unit) + ": sOlo difieren en " +
              diferencias(other.area, other.name, unit.area, unit.name) + "; para vortem son dos temas";

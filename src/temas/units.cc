@@ -14,16 +14,28 @@ void Places::extend(std::size_t line) {
 }
 
 std::string describe(const Places& places) {
+  std::string text;
+  appendPlaces(text, places);
+  return text;
+}
+
+void appendPlaces(std::string& out, const Places& places) {
   const std::size_t kept = std::min(places.count, Places::kKept);
   const bool one = places.count == 1 && places.first[0].first == places.first[0].second;
-  std::string text = one ? "lInea " : "lIneas ";
+  out += one ? "lInea " : "lIneas ";
   for (std::size_t i = 0; i < kept; ++i) {
-    if (i != 0) text += ", ";
-    text += std::to_string(places.first[i].first);
-    if (places.first[i].second != places.first[i].first) text += "-" + std::to_string(places.first[i].second);
+    if (i != 0) out += ", ";
+    out += std::to_string(places.first[i].first);
+    if (places.first[i].second != places.first[i].first) {
+      out += '-';
+      out += std::to_string(places.first[i].second);
+    }
   }
-  if (places.count > kept) text += " y " + std::to_string(places.count - kept) + " lugares mAs";
-  return text;
+  if (places.count > kept) {
+    out += " y ";
+    out += std::to_string(places.count - kept);
+    out += " lugares mAs";
+  }
 }
 
 std::string Unit::typed() const {
@@ -34,6 +46,22 @@ std::string Unit::typed() const {
 }
 
 std::string Unit::shownName() const { return mostrar(typed()); }
+
+void Unit::appendShownName(std::string& out) const {
+  // Printable ASCII, the common case, is shown as it is.
+  const auto plain = [](std::string_view text) {
+    for (const char c : text)
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) return false;
+    return true;
+  };
+  if (!plain(area) || !plain(name)) {
+    out += shownName();
+    return;
+  }
+  out += area;
+  out += '/';
+  out += name;
+}
 
 namespace {
 
@@ -52,7 +80,7 @@ std::size_t Units::slotOf(std::string_view area, std::string_view name, std::siz
     const std::uint32_t at = slots_[slot];
     if (at == 0) return slot;
     const Unit& unit = units_[at - 1];
-    if (hashes_[at - 1] == hash && unit.name == name && unit.area == area) return slot;
+    if (unit.name == name && unit.area == area) return slot;
   }
 }
 
@@ -62,7 +90,7 @@ void Units::grow() {
   old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = 0; i < units_.size(); ++i) {
-    std::size_t slot = hashes_[i] & mask;
+    std::size_t slot = hashOf(units_[i].area, units_[i].name) & mask;
     while (slots_[slot] != 0) slot = (slot + 1) & mask;
     slots_[slot] = static_cast<std::uint32_t>(i + 1);
   }
@@ -99,7 +127,6 @@ Unit& Units::add(std::size_t line, const Fila& row) {
     const std::size_t slot = slotOf(row.STR_KA, row.STR_KU, hash);
     if (slots_[slot] == 0) {
       units_.emplace_back();
-      hashes_.push_back(hash);
       slots_[slot] = static_cast<std::uint32_t>(units_.size());
       unit = &units_.back();
       unit->area = keep(row.STR_KA);
@@ -112,12 +139,17 @@ Unit& Units::add(std::size_t line, const Fila& row) {
     last_ = unit;
   }
   ++rows_;
-  ++unit->rows;
+  bump(unit->rows);
   before_ = unit->grouper;
   placement_ = unit->grouper.place(row);
-  if (placement_.new_pass && ++unit->passes == 2) unit->second_pass = line;
-  ++unit->placed[static_cast<int>(placement_.group)];
-  if (placement_.group == Group::kText && row.STR_DESCRIPTION.empty() && unit->empty_texts++ == 0)
-    unit->first_empty_text = line;
+  if (placement_.new_pass) {
+    bump(unit->passes);
+    if (unit->passes == 2) unit->second_pass = line;
+  }
+  bump(unit->placed[static_cast<int>(placement_.group)]);
+  if (placement_.group == Group::kText && row.STR_DESCRIPTION.empty()) {
+    if (unit->empty_texts == 0) unit->first_empty_text = line;
+    bump(unit->empty_texts);
+  }
   return *unit;
 }

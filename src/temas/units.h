@@ -4,6 +4,7 @@
 #define VORTEM_TEMAS_UNITS_H_
 
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -31,20 +32,30 @@ struct Places {
 
 // "lInea 7", "lIneas 2-10, 40-42", and how many places more.
 std::string describe(const Places& places);
+// The same, appended to `out`.
+void appendPlaces(std::string& out, const Places& places);
+
+// A count of one unit's rows. Four bytes, for the many units of a large
+// catalogue; it stops at its largest value rather than wrap, which takes a
+// unit of four thousand million rows.
+using Count = std::uint32_t;
+inline void bump(Count& count) {
+  if (count != UINT32_MAX) ++count;
+}
 
 struct Unit {
   std::string_view area;  // STR_KA, as the catalogue writes it
   std::string_view name;  // STR_KU
   bool shown = false;     // listed, and its rows checked
   Places places;
-  std::size_t rows = 0;
+  Count rows = 0;
   // Rows by their place on the page: kNone counts those of unknown kind.
-  std::size_t placed[6] = {};
-  std::size_t empty_texts = 0;       // text rows with an empty text
-  std::size_t first_empty_text = 0;  // the line of the first of them
-  std::size_t passes = 0;
-  std::size_t second_pass = 0;  // the line whose row begins the second pass
-  std::size_t invented = 0;     // rows vortem reads from inside a cell cut by a line break
+  Count placed[6] = {};
+  Count empty_texts = 0;  // text rows with an empty text
+  Count passes = 0;
+  Count invented = 0;                // rows vortem reads from inside a cell cut by a line break
+  std::size_t first_empty_text = 0;  // the line of the first text row with an empty text
+  std::size_t second_pass = 0;       // the line whose row begins the second pass
   // The first line of a row with text beyond ASCII in each encoding; 0 for none.
   std::size_t utf8_line = 0;
   std::size_t windows1252_line = 0;
@@ -58,7 +69,8 @@ struct Unit {
   std::string typed() const;
   // The same, as vortem-temas shows it (see mostrar).
   std::string shownName() const;
-  std::size_t count(Group group) const { return placed[static_cast<int>(group)]; }
+  void appendShownName(std::string& out) const;
+  Count count(Group group) const { return placed[static_cast<int>(group)]; }
   // Whether a row of it reaches the page: not all of unknown kind.
   bool reachesPage() const { return count(Group::kNone) != rows; }
   // Whether an argument can name it: vortem splits an argument at its first
@@ -100,7 +112,6 @@ class Units {
   std::deque<Unit> units_;  // a unit added never moves
   // Open addressing: each slot holds a unit's index plus one, or 0.
   std::vector<std::uint32_t> slots_;
-  std::vector<std::size_t> hashes_;  // of each unit's key, to grow without hashing again
   // The names, end to end in blocks that never move.
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* free_ = nullptr;
