@@ -157,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "escriben; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
                     "\"AL/Tree\\rs\" (lInea 3): el nombre tiene caracteres de control, que no se ven ni se escriben; "
                     "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
+        WarningCase{"EmptyAreaAndNameFirst", "1,,,1,k,en,,,,T\n",
+                    "\"/\" (lInea 2): el Area estA vacIa; el nombre estA vacIo; vortem sOlo lo encuentra con el "
+                    "argumento escrito exactamente asI\n"},
         WarningCase{"EmptyAreaOrName", "1,,Basic,1,k,en,,,,T\n2,AL,,1,k,en,,,,T\n",
                     "\"/Basic\" (lInea 2): el Area estA vacIa; vortem sOlo lo encuentra con el argumento escrito "
                     "exactamente asI\n"

@@ -97,6 +97,7 @@ void Units::grow() {
 }
 
 std::string_view Units::keep(std::string_view text) {
+  if (text.empty()) return {};
   const std::size_t kBlock = 64 << 10;
   if (text.size() > left_) {
     const std::size_t size = std::max(kBlock, text.size());
