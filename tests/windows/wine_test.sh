@@ -342,5 +342,48 @@ check_temas() {
 check_temas "vortem-temas lists the sample"
 check_temas "vortem-temas searches and suggests" "AL/Basic Analisys" database
 
+# vortem-temas answers a unit argument as vortem looks it up: in the code
+# page, then in the wide command line's UTF-8, in either catalogue. Its
+# output to a pipe is in the console's code page (1252 here), a letter the
+# code page lacks written as its code. Each row: the catalogue, the status,
+# the answer line expected (in the code page), then the arguments.
+temas_case() {
+  local name=$1 csv=$2 status=$3 line=$4
+  shift 4
+  rm -rf "$work/temas" && mkdir -p "$work/temas"
+  cp "$csv" "$work/temas/VorTem.csv"
+  LC_ALL=C.UTF-8 run "$work/temas" "" "$wine" "$(dirname "$windows")/vortem-temas.exe" "$@"
+  local why=""
+  [[ $(cat "$work/temas/status") == "$status" ]] || why+=" status $(cat "$work/temas/status"), not $status;"
+  tr -d '\r' <"$work/temas/stdout" | LC_ALL=C grep -qxF -- "$line" || why+=" no line [$line] in [$(cat "$work/temas/stdout")];"
+  if [[ -z $why ]]; then pass "vortem-temas: $name"; else fail "vortem-temas: $name" "$why"; fi
+}
+printf -v basic_macron 'B\xc4\x81sic'
+printf 'h\n1,AL,%s,1,k,es,,,,utf8 diseno\n2,AL,%s,1,k,es,,,,macron\n' "$diseno_utf8" "$basic_macron" \
+  >"$work/temas-utf8.csv"
+temas_case "UTF-8 catalogue, a name in the code page" "$work/temas-utf8.csv" 0 \
+  "\"AL/$diseno_1252\": vortem lo encuentra, escrito en UTF-8 como lo tiene el catAlogo (lInea 2)." "AL/$diseno_utf8"
+temas_case "Windows-1252 catalogue, a name in the code page" "$work/1252.csv" 0 \
+  "\"AL/$diseno_1252\": vortem lo encuentra (lInea 2)." "AL/$diseno_utf8"
+temas_case "UTF-8 catalogue, a name the code page lacks (wide command line)" "$work/temas-utf8.csv" 0 \
+  "\"AL/B<U+0101>sic\": vortem lo encuentra, escrito en UTF-8 como lo tiene el catAlogo (lInea 3)." "AL/$basic_macron"
+temas_case "Windows-1252 catalogue, accents and case set aside in a search" "$work/1252.csv" 0 \
+  "\"AL/$diseno_1252\" (lInea 2): texto, tOpicos Core-Tier1 0, Core-Tier2 0, Elective 0, objetivos 0" \
+  "DISE$(printf '\xc3\x91')O"
+temas_case "UTF-8 catalogue, a name typed without its accent" "$work/temas-utf8.csv" 1 \
+  "\"AL/$diseno_1252\" (lInea 2): difiere en acentos" "AL/Diseno"
+
+# A pipe whose reader leaves early ends vortem-temas quietly, as SIGPIPE
+# does elsewhere: a list longer than the pipe holds, read by head.
+rm -rf "$work/temas" && mkdir -p "$work/temas"
+{ echo h; for ((i = 0; i < 3000; i++)); do echo "$i,AL,Unit $i,1,k,en,,,,Text"; done; } >"$work/temas/VorTem.csv"
+(cd "$work/temas" && timeout 120 "$wine" "$(dirname "$windows")/vortem-temas.exe" 2>stderr | head -1 >stdout) || true
+if [[ $(tr -d '\r' <"$work/temas/stdout") == '"AL/Unit 0" (lInea 2): texto, tOpicos Core-Tier1 0, Core-Tier2 0, Elective 0, objetivos 0' ]] &&
+  ! grep -q "Error de escritura" "$work/temas/stderr"; then
+  pass "vortem-temas | head -1: the first line, no write error"
+else
+  fail "vortem-temas | head -1" "[$(cat "$work/temas/stdout")], stderr [$(grep -v '^[0-9a-f]*:err:' "$work/temas/stderr")]"
+fi
+
 echo "$passes passed, $failures failed, 0 skipped"
 ((failures == 0))
