@@ -256,7 +256,7 @@ void Checks::items(std::size_t Linea, const Fila& KA, Unit& unit) {
     if (placed.opens) {
       unit.heading_line = Linea;
       unit.heading_hours.assign(hours);
-    } else if (hours != unit.heading_hours) {
+    } else if (hours != unit.heading_hours && isPositiveHours(hours)) {  // other hours are told as such
       warn(Aviso::kGroupHours, [&] {
         return lineOf(Linea) + ": " + groupName(group) + " con " + quoted(hours) +
                " horas, en un grupo cuyo encabezado da las de la lInea " + std::to_string(unit.heading_line) + ", " +
