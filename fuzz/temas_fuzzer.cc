@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!CargarCatalogo(path, plain) || !CargarCatalogo(path, observed, Conservar(), &checks)) std::abort();
   checks.finish();
   const FormaDelArchivo forma = mirarArchivo(path);
-  checkFile(forma, path, checks, units, [](std::string_view, std::string_view) { return true; }, warnings);
+  checkFile(
+      forma, path, checks, units, [](std::string_view, std::string_view) { return true; }, warnings);
   checkUnits(units, warnings);
   if (observed.size() != plain.size() || units.rows() != plain.size()) std::abort();
   for (std::size_t i = 0; i < plain.size(); ++i)

@@ -102,7 +102,6 @@ TEST_F(Temas, EndsQuietlyWhenItsReaderGoes) {
 #endif
 #endif
 
-
 // A command-line tool as people know them: help and version without a
 // catalogue, "--" before a word that looks like an option, an unknown option
 // refused with the usage.
@@ -182,8 +181,8 @@ TEST_F(Temas, EveryWarningAsItComes) {
 TEST_F(Temas, ShowsNamesInTheLocalesCharacterSet) {
   const fs::path locales = work().parent_path() / "locales";
   fs::create_directories(locales);
-  const std::string made = "localedef -i es_ES -f ISO-8859-1 '" + (locales / "es_ES.ISO-8859-1").string() +
-                           "' >/dev/null 2>&1";
+  const std::string made =
+      "localedef -i es_ES -f ISO-8859-1 '" + (locales / "es_ES.ISO-8859-1").string() + "' >/dev/null 2>&1";
   if (std::system(made.c_str()) != 0) GTEST_SKIP() << "no Latin-1 locale can be made here (localedef, es_ES)";
   writeFile(work() / "VorTem.csv",
             "h\n1,SE,Dise\xC3\xB1o,1,k,en,,,,T\n2,AL,An\xE1lisis,1,k,en,,,,T\n3,AL,B\xC4\x81sic,1,k,en,,,,T\n");

@@ -49,9 +49,7 @@ bool byteOf(char32_t code, Charset charset, unsigned char& byte) {
     return true;
   }
   switch (charset) {
-    case Charset::kLatin1:
-      byte = static_cast<unsigned char>(code);
-      return code <= 0xFF;
+    case Charset::kLatin1: byte = static_cast<unsigned char>(code); return code <= 0xFF;
     case Charset::kLatin9: return latin9Byte(code, byte);
     case Charset::kWindows1252: return windows1252Byte(code, byte);
     default: return false;

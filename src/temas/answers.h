@@ -14,7 +14,7 @@
 
 // A unit argument as the user gave it.
 struct Argumento {
-  TemaBuscado tema;  // as vortem looks it up
+  TemaBuscado tema;   // as vortem looks it up
   std::string texto;  // as the user typed it, to show and compare: UTF-8 where the system keeps that
 };
 

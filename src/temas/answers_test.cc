@@ -68,82 +68,125 @@ const std::string kWindows1252 = "2,AL,An\xE1lisis B\xE1sico,1,k,en,,,,Qu\xE9\n"
 INSTANTIATE_TEST_SUITE_P(
     EachKindOfDifference, Answered,
     testing::Values(
-        AnswerCase{"FoundAsTyped", kBasic, {"AL/Basic Analysis"},
-                   "\n\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n", 0},
-        AnswerCase{"BlankAtTheEndInTheCatalogue", "1,AL,Graph Theory ,1,k,en,,,,T\n", {"AL/Graph Theory"},
+        AnswerCase{"FoundAsTyped",
+                   kBasic,
+                   {"AL/Basic Analysis"},
+                   "\n\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n",
+                   0},
+        AnswerCase{"BlankAtTheEndInTheCatalogue",
+                   "1,AL,Graph Theory ,1,k,en,,,,T\n",
+                   {"AL/Graph Theory"},
                    "\n\"AL/Graph Theory\": vortem no lo encuentra. El catAlogo tiene:\n"
                    "\"AL/Graph Theory \" (lInea 2): difiere en blancos al final del nombre\n",
                    1},
-        AnswerCase{"BlanksDoubledAndInTheArea", kBasic, {" AL/Basic  Analysis"},
+        AnswerCase{"BlanksDoubledAndInTheArea",
+                   kBasic,
+                   {" AL/Basic  Analysis"},
                    "\n\" AL/Basic  Analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
                    "\"AL/Basic Analysis\" (lIneas 2-3): difiere en blancos al principio del Area y entre las palabras "
                    "del nombre\n",
                    1},
-        AnswerCase{"Case", kBasic, {"al/basic analysis"},
+        AnswerCase{"Case",
+                   kBasic,
+                   {"al/basic analysis"},
                    "\n\"al/basic analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
                    "\"AL/Basic Analysis\" (lIneas 2-3): difiere en mayUsculas\n",
                    1},
-        AnswerCase{"AccentsInAUtf8Catalogue", kUtf8, {"AL/Analisis Basico"},
+        AnswerCase{"AccentsInAUtf8Catalogue",
+                   kUtf8,
+                   {"AL/Analisis Basico"},
                    "El archivo estA en UTF-8.\n"
                    "\n\"AL/Analisis Basico\": vortem no lo encuentra. El catAlogo tiene:\n"
                    "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en acentos\n",
                    1},
-        AnswerCase{"CaseAndAccentsInAWindows1252Catalogue", kWindows1252, {"AL/ANALISIS BASICO"},
+        AnswerCase{"CaseAndAccentsInAWindows1252Catalogue",
+                   kWindows1252,
+                   {"AL/ANALISIS BASICO"},
                    "El archivo estA en Windows-1252.\n"
                    "\n\"AL/ANALISIS BASICO\": vortem no lo encuentra. El catAlogo tiene:\n"
                    "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en mayUsculas y acentos\n",
                    1},
-        AnswerCase{"OtherEncodingFoundAsVortemFindsIt", kWindows1252, {"AL/An\xC3\xA1lisis B\xC3\xA1sico"},
+        AnswerCase{"OtherEncodingFoundAsVortemFindsIt",
+                   kWindows1252,
+                   {"AL/An\xC3\xA1lisis B\xC3\xA1sico"},
                    "El archivo estA en Windows-1252.\n"
                    "\n\"AL/An\xC3\xA1lisis B\xC3\xA1sico\": vortem lo encuentra, escrito en Windows-1252 como lo tiene "
                    "el catAlogo (lInea 2).\n",
                    0},
-        AnswerCase{"Windows1252ArgumentInAUtf8Catalogue", kUtf8, {"AL/An\xE1lisis B\xE1sico"},
+        AnswerCase{"Windows1252ArgumentInAUtf8Catalogue",
+                   kUtf8,
+                   {"AL/An\xE1lisis B\xE1sico"},
                    "El archivo estA en UTF-8.\n"
                    "\n\"AL/An\xC3\xA1lisis B\xC3\xA1sico\": vortem lo encuentra, escrito en UTF-8 como lo tiene el "
                    "catAlogo (lInea 2).\n",
                    0},
-        AnswerCase{"AccentsAndEncoding", kWindows1252, {"AL/Anal\xC3\xADsis B\xC3\xA1sico"},
+        AnswerCase{"AccentsAndEncoding",
+                   kWindows1252,
+                   {"AL/Anal\xC3\xADsis B\xC3\xA1sico"},
                    "El archivo estA en Windows-1252.\n"
                    "\n\"AL/Anal\xC3\xADsis B\xC3\xA1sico\": vortem no lo encuentra. El catAlogo tiene:\n"
                    "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en acentos y codificaciOn (UTF-8 y "
                    "Windows-1252)\n",
                    1},
-        AnswerCase{"AreaCode", kBasic, {"IM/basic analysis"},
+        AnswerCase{"AreaCode",
+                   kBasic,
+                   {"IM/basic analysis"},
                    "\n\"IM/basic analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
                    "\"AL/Basic Analysis\" (lIneas 2-3): difiere en mayUsculas y Area\n",
                    1},
-        AnswerCase{"PartOfAName", kBasic, {"al/basic"},
-                   "\n\"al/basic\": vortem no lo encuentra. QuizA quiso decir:\n\"AL/Basic Analysis\"\n", 1},
-        AnswerCase{"Typo", kBasic, {"AL/Basic Analisys"},
-                   "\n\"AL/Basic Analisys\": vortem no lo encuentra. QuizA quiso decir:\n\"AL/Basic Analysis\"\n", 1},
-        AnswerCase{"NothingAlike", kBasic, {"XX/Nothing"},
-                   "\n\"XX/Nothing\": vortem no lo encuentra, ni se le parece ningUn tema.\n", 1},
-        AnswerCase{"RowsOfUnknownKindOnly", "1,AL,Q,1,x,en,,,,T\n", {"AL/Q"},
+        AnswerCase{"PartOfAName",
+                   kBasic,
+                   {"al/basic"},
+                   "\n\"al/basic\": vortem no lo encuentra. QuizA quiso decir:\n\"AL/Basic Analysis\"\n",
+                   1},
+        AnswerCase{"Typo",
+                   kBasic,
+                   {"AL/Basic Analisys"},
+                   "\n\"AL/Basic Analisys\": vortem no lo encuentra. QuizA quiso decir:\n\"AL/Basic Analysis\"\n",
+                   1},
+        AnswerCase{"NothingAlike",
+                   kBasic,
+                   {"XX/Nothing"},
+                   "\n\"XX/Nothing\": vortem no lo encuentra, ni se le parece ningUn tema.\n",
+                   1},
+        AnswerCase{"RowsOfUnknownKindOnly",
+                   "1,AL,Q,1,x,en,,,,T\n",
+                   {"AL/Q"},
                    "\n\"AL/Q\": vortem no lo encuentra: sus filas (lInea 2) son todas de tipo desconocido.\n"
                    "\nAvisos: 2\nLInea 2: tipo \"x\", no k, t u o; la fila no llega a la pAgina\n"
                    "\"AL/Q\" (lInea 2): sOlo tiene filas de tipo desconocido; vortem no lo encuentra\n",
                    1},
-        AnswerCase{"SlashInTheArea", "1,A/B,C,1,k,en,,,,T\n", {"A/B/C"},
+        AnswerCase{"SlashInTheArea",
+                   "1,A/B,C,1,k,en,,,,T\n",
+                   {"A/B/C"},
                    "\n\"A/B/C\": vortem no lo encuentra: el catAlogo lo tiene con \"/\" en el Area (lInea 2), y vortem "
                    "parte el argumento en la primera \"/\".\n",
                    1},
-        AnswerCase{"TwoParentheses", kBasic, {"AL/Basic Analysis))"},
-                   "\n\"AL/Basic Analysis))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n", 1},
-        AnswerCase{"ControlCharacterShownEscaped", "1,AL,Tree\rs,1,k,en,,,,T\n", {"AL/Trees"},
+        AnswerCase{"TwoParentheses",
+                   kBasic,
+                   {"AL/Basic Analysis))"},
+                   "\n\"AL/Basic Analysis))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n",
+                   1},
+        AnswerCase{"ControlCharacterShownEscaped",
+                   "1,AL,Tree\rs,1,k,en,,,,T\n",
+                   {"AL/Trees"},
                    "\n\"AL/Trees\": vortem no lo encuentra. QuizA quiso decir:\n\"AL/Tree\\rs\"\n",
                    1},
-        AnswerCase{"VortemsOwnCommandLine", kBasic,
-                   {"--vortem", "./vortem", "Curso))", "ProgramaciOn Loca", "AL/Basic Analysis", "Basic Analysis",
-                    "x))"},
-                   "\n\"Curso))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n"
-                   "\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n"
-                   "\"Basic Analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
-                   "\"AL/Basic Analysis\" (lIneas 2-3): difiere en Area\n"
-                   "\"x))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n",
-                   1},
-        AnswerCase{"VortemsCommandLineAllFound", kBasic, {"--vortem", "Curso", "AL/Basic Analysis"},
-                   "\n\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n", 0}),
+        AnswerCase{
+            "VortemsOwnCommandLine",
+            kBasic,
+            {"--vortem", "./vortem", "Curso))", "ProgramaciOn Loca", "AL/Basic Analysis", "Basic Analysis", "x))"},
+            "\n\"Curso))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n"
+            "\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n"
+            "\"Basic Analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
+            "\"AL/Basic Analysis\" (lIneas 2-3): difiere en Area\n"
+            "\"x))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n",
+            1},
+        AnswerCase{"VortemsCommandLineAllFound",
+                   kBasic,
+                   {"--vortem", "Curso", "AL/Basic Analysis"},
+                   "\n\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n",
+                   0}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 // The look-up is vortem's own: whatever it finds, vortem-temas says found.

@@ -285,8 +285,8 @@ void Checks::endCell(std::size_t Linea) {
   }
   cell_ = Cell();
   warnings_.add(Aviso::kCellBreak, [&] {
-    return "LIneas " + std::to_string(first) + "-" + std::to_string(Linea) + ": la columna " +
-           std::to_string(column) + " de la lInea " + std::to_string(first) +
+    return "LIneas " + std::to_string(first) + "-" + std::to_string(Linea) + ": la columna " + std::to_string(column) +
+           " de la lInea " + std::to_string(first) +
            " tiene un salto de lInea dentro de las comillas; vortem lee cada lInea aparte: corta el texto en la " +
            std::to_string(first) + " y lee " +
            (Linea - first == 1 ? "la " + std::to_string(Linea) + " como una fila de "

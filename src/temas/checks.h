@@ -26,8 +26,7 @@ class Checks : public LoadObserver {
  public:
   // `quiet`: count the units, but tell nothing of the lines: the file as a
   // whole is not what vortem reads, and its lines would only repeat that.
-  Checks(Units& units, Warnings& warnings, bool quiet = false)
-      : units_(units), warnings_(warnings), quiet_(quiet) {}
+  Checks(Units& units, Warnings& warnings, bool quiet = false) : units_(units), warnings_(warnings), quiet_(quiet) {}
 
   void text(std::size_t Linea, std::string_view line) override;
   void nulByte(std::size_t Linea, std::size_t Indice) override;

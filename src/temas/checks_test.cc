@@ -125,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "LIneas 5-6: la columna 10 de la lInea 5 tiene un salto de lInea dentro de las comillas; vortem "
                     "lee cada lInea aparte: corta el texto en la 5 y lee la 6 como una fila de \"AL/A\". Quite el "
                     "salto de lInea de la celda\n"},
-        WarningCase{"CellOverThreeLinesMakesAUnitUp",
-                    kUnit + "1,AL,\"A\nfrom\nhere\",4,o,en,Usage,,,Out\n" + kOutcome,
+        WarningCase{"CellOverThreeLinesMakesAUnitUp", kUnit + "1,AL,\"A\nfrom\nhere\",4,o,en,Usage,,,Out\n" + kOutcome,
                     "LIneas 5-7: la columna 3 de la lInea 5 tiene un salto de lInea dentro de las comillas; vortem "
                     "lee cada lInea aparte: corta el texto en la 5 y lee las 6-7 como filas de \"AL/A\", "
                     "\"4/o\". Quite el salto de lInea de la celda\n"
@@ -190,8 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "no con comas; vortem sOlo separa en las comas y ve cada lInea como una sola columna. GuArdelo "
                     "como \"CSV UTF-8 (delimitado por comas)\"\n",
                     true},
-        WarningCase{"Tabs", "ID_KU\tSTR_KA\tSTR_KU\tNUM_SEC\tCOD_T\tSTR_LG\tCOD_LEVEL\tT1\tT2\tDESC\n"
-                            "1\tAL\tA\t1\tk\ten\t\t\t\tText, with a comma\n",
+        WarningCase{"Tabs",
+                    "ID_KU\tSTR_KA\tSTR_KU\tNUM_SEC\tCOD_T\tSTR_LG\tCOD_LEVEL\tT1\tT2\tDESC\n"
+                    "1\tAL\tA\t1\tk\ten\t\t\t\tText, with a comma\n",
                     "El archivo separa las columnas con tabuladores (\"Texto delimitado por tabulaciones\"), no con "
                     "comas; vortem sOlo separa en las comas y ve cada lInea como una sola columna. GuArdelo como "
                     "\"CSV UTF-8 (delimitado por comas)\"\n",

@@ -68,9 +68,8 @@ char separatorOf(const std::vector<std::string_view>& lines) {
     std::string csv;
     for (const std::string_view line : lines) {
       std::size_t columns = 0;
-      csv_core::scanLine(line.data(), line.data() + line.size(), csv, [&](std::size_t i, const std::string&) {
-        columns = i;
-      });
+      csv_core::scanLine(line.data(), line.data() + line.size(), csv,
+                         [&](std::size_t i, const std::string&) { columns = i; });
       votes += columns < 10 && countOutsideQuotes(line, candidate) >= 9;
     }
     if (!lines.empty() && votes * 2 >= lines.size()) return candidate;
@@ -209,7 +208,8 @@ void checkFile(const FormaDelArchivo& forma, const std::string& path, const Chec
     });
   }
   if (units.all().empty()) {
-    warnings.add(Aviso::kNoRows,
-                 [] { return std::string("El archivo no tiene filas de datos; vortem no encuentra ningUn tema en El"); });
+    warnings.add(Aviso::kNoRows, [] {
+      return std::string("El archivo no tiene filas de datos; vortem no encuentra ningUn tema en El");
+    });
   }
 }

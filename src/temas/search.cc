@@ -83,8 +83,8 @@ std::vector<const Unit*> closest(std::string_view word, const Units& units, std:
       limit = std::min(limit, near.back().first - 1);
     }
     const std::string name = plegado(unit.name);
-    std::size_t distance = std::min(editDistance(folded, plegado(unit.area, unit.name), limit),
-                                    editDistance(folded, name, limit));
+    std::size_t distance =
+        std::min(editDistance(folded, plegado(unit.area, unit.name), limit), editDistance(folded, name, limit));
     // Against one word, a third of the word: a short word is near too many.
     const std::size_t word_limit = std::min(limit, std::max<std::size_t>(1, folded.size() / 3));
     if (one_word) {

@@ -57,8 +57,7 @@ void lookAlikes(const Units& units, Warnings& warnings) {
   std::vector<std::pair<std::uint64_t, std::size_t>> hashes;  // hash, unit
   for (std::size_t i = 0; i < units.all().size(); ++i) {
     const Unit& unit = units.all()[i];
-    if (unit.shown && unit.invented != unit.rows)
-      hashes.emplace_back(plegadoHash(unit.area, unit.name), i);
+    if (unit.shown && unit.invented != unit.rows) hashes.emplace_back(plegadoHash(unit.area, unit.name), i);
   }
   std::sort(hashes.begin(), hashes.end());
   std::vector<std::pair<std::size_t, std::size_t>> alike;  // later unit, earlier unit

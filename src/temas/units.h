@@ -3,8 +3,8 @@
 #ifndef VORTEM_TEMAS_UNITS_H_
 #define VORTEM_TEMAS_UNITS_H_
 
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
