@@ -192,6 +192,20 @@ TEST_F(Temas, ShowsNamesInTheLocalesCharacterSet) {
   EXPECT_NE(o.out.find("\"SE/Dise\xF1o\" (lInea 2)"), std::string::npos) << o.out;
   EXPECT_NE(o.out.find("\"AL/An\xE1lisis\" (lInea 3)"), std::string::npos) << o.out;
   EXPECT_NE(o.out.find("\"AL/B<U+0101>sic\" (lInea 4)"), std::string::npos) << o.out;
+  // A list longer than the writer's buffer: no letter is cut in two where
+  // one buffer ends.
+  // Names of two-byte letters, so that every buffer ends in one.
+  std::string many = "h\n", enes, shown;
+  for (int i = 0; i < 60; ++i) enes += "\xC3\xB1", shown += "\xF1";
+  for (int i = 0; i < 3000; ++i) many += std::to_string(i) + ",SE," + enes + std::to_string(i) + ",1,k,en,,,,T\n";
+  writeFile(work() / "VorTem.csv", many);
+  o = temas({}, latin1);
+  std::size_t found = 0;
+  for (std::size_t at = 0; (at = o.out.find("\"SE/" + shown, at)) != std::string::npos; ++at) ++found;
+  EXPECT_EQ(found, 3000u);
+  EXPECT_EQ(o.out.find("<0x"), std::string::npos);
+  writeFile(work() / "VorTem.csv",
+            "h\n1,SE,Dise\xC3\xB1o,1,k,en,,,,T\n2,AL,An\xE1lisis,1,k,en,,,,T\n3,AL,B\xC4\x81sic,1,k,en,,,,T\n");
   // The C locale's terminals show UTF-8.
   RunOptions c;
   c.wrapper = {"/usr/bin/env", "LC_ALL=C"};

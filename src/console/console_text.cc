@@ -1,7 +1,5 @@
 #include "console/console_text.h"
 
-#include <cstdio>
-
 #include "catalogue/windows1252.h"
 
 namespace {
@@ -56,6 +54,20 @@ bool byteOf(char32_t code, Charset charset, unsigned char& byte) {
   }
 }
 
+// "<0xF1>", "<U+00F1>": `value` in upper-case hex, at least `digits` long.
+void appendEscape(std::string& out, const char* prefix, unsigned long value, int digits) {
+  static const char kHex[] = "0123456789ABCDEF";
+  char text[16];
+  int n = 0;
+  do {
+    text[n++] = kHex[value % 16];
+    value /= 16;
+  } while (value != 0 || n < digits);
+  out += prefix;
+  while (n > 0) out += text[--n];
+  out += '>';
+}
+
 bool same(std::string_view a, const char* b) {
   std::size_t j = 0;
   for (const char c : a) {
@@ -79,12 +91,10 @@ Charset charsetOfCodeset(std::string_view codeset) {
 }
 
 void appendInCharset(std::string& out, std::string_view utf8, Charset charset) {
-  char escape[16];
   while (!utf8.empty()) {
     char32_t code;
     if (!nextUtf8(utf8, code)) {
-      std::snprintf(escape, sizeof escape, "<0x%02X>", static_cast<unsigned>(static_cast<unsigned char>(utf8[0])));
-      out += escape;
+      appendEscape(out, "<0x", static_cast<unsigned char>(utf8[0]), 2);
       utf8.remove_prefix(1);
       continue;
     }
@@ -94,8 +104,7 @@ void appendInCharset(std::string& out, std::string_view utf8, Charset charset) {
     } else if (byteOf(code, charset, byte)) {
       out += static_cast<char>(byte);
     } else {
-      std::snprintf(escape, sizeof escape, "<U+%04X>", static_cast<unsigned>(code));
-      out += escape;
+      appendEscape(out, "<U+", code, 4);
     }
   }
 }

@@ -23,7 +23,7 @@ Charset localeCharset() {
   const std::string saved = current != nullptr ? current : "C";
   if (setlocale(LC_CTYPE, "") == nullptr) return Charset::kUtf8;  // a locale that is not installed
   const Charset charset = charsetOfCodeset(nl_langinfo(CODESET));
-  setlocale(LC_CTYPE, saved.c_str());
+  (void)setlocale(LC_CTYPE, saved.c_str());  // the locale that was in force: it exists
   return charset;
 }
 

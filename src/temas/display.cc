@@ -1,7 +1,5 @@
 #include "temas/display.h"
 
-#include <cstdio>
-
 #include "catalogue/windows1252.h"
 
 namespace {
@@ -18,9 +16,10 @@ void appendShown(std::string& out, char32_t c) {
     case '\n': out += "\\n"; break;
     case '\t': out += "\\t"; break;
     default: {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
-      out += escape;
+      static const char kHex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[(c >> 4) & 0xF];
+      out += kHex[c & 0xF];
     }
   }
 }
