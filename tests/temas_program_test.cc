@@ -66,7 +66,7 @@ TEST_F(Temas, AWarningMakesStatusOne) {
             "\n1 tema, 2 filas.\n"
             "\nAvisos: 1\n"
             "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las toma por horas y "
-            "pone el tOpico en Core-Tier1, no en Elective\n");
+            "pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n");
   EXPECT_EQ(o.status, 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(Temas, AnswersAPastedVortemCommand) {
             "\n1 de 6 temas, 9 de 40 filas.\n"
             "\n\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-10).\n"
             "\"IM/database systems\": vortem no lo encuentra. El catAlogo tiene:\n"
-            "\"IM/Database Systems\" (lIneas 19-25): difiere en mayUsculas\n");
+            "\"IM/Database Systems\" (lIneas 19-25): difiere en las mayUsculas\n");
   EXPECT_EQ(o.status, 1);
 }
 
@@ -166,13 +166,13 @@ TEST_F(Temas, EveryWarningAsItComes) {
     ASSERT_EQ(line, at + ": 9 columnas de 10; vortem toma la 10 de la lInea 2") << i;
     ASSERT_TRUE(std::getline(lines, line));
     ASSERT_EQ(line, at + ": horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las toma por horas "
-                         "y pone el tOpico en Core-Tier1, no en Elective")
+                         "y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective")
         << i;
   }
   std::string rest((std::istreambuf_iterator<char>(lines)), std::istreambuf_iterator<char>());
   EXPECT_EQ(rest,
             "\"AL/U\" (lIneas 2-200002): texto, tOpicos Core-Tier1 200000, Core-Tier2 0, Elective 0, objetivos 0\n"
-            "\n1 tema, 200001 filas.\n\nAvisos: 400000\n");
+            "\n1 tema, 200001 filas.\n\nAvisos: 400000; los de las lIneas estAn arriba\n");
 }
 
 // Names reach the console in the locale's character set: accents a

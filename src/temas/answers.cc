@@ -45,6 +45,24 @@ bool Answers::print(const std::vector<Argumento>& argumentos, std::ostream& out)
   return all;
 }
 
+// The units a reader takes for `unit` (folded, the same), but `unit`.
+std::vector<const Unit*> Answers::twins(const Unit& unit) {
+  fold();
+  std::vector<const Unit*> found;
+  const std::string whole = plegado(unit.area, unit.name);
+  const std::size_t hash = hashOf(whole);
+  for (std::size_t i = 0; i < units_.all().size(); ++i) {
+    const Unit& u = units_.all()[i];
+    if (&u != &unit && whole_[i] == hash && u.findable() && plegado(u.area, u.name) == whole) found.push_back(&u);
+  }
+  return found;
+}
+
+bool Answers::notFound(std::ostream& out) const {
+  if (!nota_.empty()) out << "  (" << nota_ << ")\n";
+  return false;
+}
+
 bool Answers::answer(const Argumento& argumento, std::ostream& out) {
   const TemaBuscado& tema = argumento.tema;
   out << "\"" << mostrar(argumento.texto) << "\": ";
@@ -58,20 +76,26 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
     if (forma != &tema.formas.front())
       out << ", escrito en " << nombreDe(codificacionDe(*forma)) << " como lo tiene el catAlogo";
     out << " (" << describe(unit->places) << ").\n";
-    return true;
+    // A unit that only looks the same stays off the page.
+    const std::vector<const Unit*> others = twins(*unit);
+    for (const Unit* other : others) {
+      out << "  Pero el catAlogo tiene tambiEn " << unitOf(*other) << ", que sOlo difiere en "
+          << diferencias(unit->area, unit->name, other->area, other->name) << "; vortem no lo pone en la pAgina.\n";
+    }
+    return others.empty();
   }
   out << "vortem no lo encuentra";
   // A unit of these very bytes that vortem still cannot find.
   const std::pair<std::string, std::string> typed = partirTema(tema.tecleado);
   if (const Unit* same = units_.find(typed.first, typed.second)) {
     out << ": sus filas (" << describe(same->places) << ") son todas de tipo desconocido.\n";
-    return false;
+    return notFound(out);
   }
   for (const Unit& u : units_.all()) {
     if (u.slashInArea() && u.typed() == tema.tecleado) {
       out << ": el catAlogo lo tiene con \"/\" en el Area (" << describe(u.places)
           << "), y vortem parte el argumento en la primera \"/\".\n";
-      return false;
+      return notFound(out);
     }
   }
   // Units a reader takes for this one: the same when folded, or the same
@@ -90,9 +114,10 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
   }
   if (!alike.empty()) {
     out << ". El catAlogo tiene:\n";
+    // The encoding is no difference: vortem looks the argument up in both.
     for (const Unit* u : alike)
-      out << unitOf(*u) << ": difiere en " << diferencias(mine.first, mine.second, u->area, u->name) << "\n";
-    return false;
+      out << unitOf(*u) << ": difiere en " << diferencias(mine.first, mine.second, u->area, u->name, false) << "\n";
+    return notFound(out);
   }
   // Units whose typed form holds the argument, as a search finds them; else
   // the closest ones.
@@ -104,9 +129,9 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
   if (near.empty()) near = closest(argumento.texto, units_);
   if (near.empty()) {
     out << ", ni se le parece ningUn tema.\n";
-    return false;
+    return notFound(out);
   }
   out << ". QuizA quiso decir:\n";
   for (const Unit* u : near) out << "\"" << u->shownName() << "\"\n";
-  return false;
+  return notFound(out);
 }

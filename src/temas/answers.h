@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/lookup.h"
@@ -25,7 +26,8 @@ const Unit* encontrado(const TemaBuscado& tema, const Units& units, const std::s
 // Answers each argument; returns whether vortem finds every one.
 class Answers {
  public:
-  explicit Answers(const Units& units) : units_(units) {}
+  // `nota`, where not empty, follows each answer of an argument not found.
+  explicit Answers(const Units& units, std::string nota = "") : units_(units), nota_(std::move(nota)) {}
   bool print(const std::vector<Argumento>& argumentos, std::ostream& out);
 
  private:
@@ -34,7 +36,12 @@ class Answers {
   // their folded name: made the first time an argument is not found.
   void fold();
 
+  bool notFound(std::ostream& out) const;
+  // Other units a reader takes for `unit`: the same name, folded.
+  std::vector<const Unit*> twins(const Unit& unit);
+
   const Units& units_;
+  std::string nota_;
   std::vector<std::size_t> whole_, names_;
 };
 

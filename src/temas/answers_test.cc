@@ -77,34 +77,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "1,AL,Graph Theory ,1,k,en,,,,T\n",
                    {"AL/Graph Theory"},
                    "\n\"AL/Graph Theory\": vortem no lo encuentra. El catAlogo tiene:\n"
-                   "\"AL/Graph Theory \" (lInea 2): difiere en blancos al final del nombre\n",
+                   "\"AL/Graph Theory \" (lInea 2): difiere en los blancos (al final del nombre)\n",
                    1},
         AnswerCase{"BlanksDoubledAndInTheArea",
                    kBasic,
                    {" AL/Basic  Analysis"},
                    "\n\" AL/Basic  Analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
-                   "\"AL/Basic Analysis\" (lIneas 2-3): difiere en blancos al principio del Area y entre las palabras "
-                   "del nombre\n",
+                   "\"AL/Basic Analysis\" (lIneas 2-3): difiere en los blancos (al principio del Area; entre las "
+                   "palabras del nombre)\n",
                    1},
         AnswerCase{"Case",
                    kBasic,
                    {"al/basic analysis"},
                    "\n\"al/basic analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
-                   "\"AL/Basic Analysis\" (lIneas 2-3): difiere en mayUsculas\n",
+                   "\"AL/Basic Analysis\" (lIneas 2-3): difiere en las mayUsculas\n",
                    1},
         AnswerCase{"AccentsInAUtf8Catalogue",
                    kUtf8,
                    {"AL/Analisis Basico"},
                    "El archivo estA en UTF-8.\n"
                    "\n\"AL/Analisis Basico\": vortem no lo encuentra. El catAlogo tiene:\n"
-                   "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en acentos\n",
+                   "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en los acentos\n",
                    1},
         AnswerCase{"CaseAndAccentsInAWindows1252Catalogue",
                    kWindows1252,
                    {"AL/ANALISIS BASICO"},
                    "El archivo estA en Windows-1252.\n"
                    "\n\"AL/ANALISIS BASICO\": vortem no lo encuentra. El catAlogo tiene:\n"
-                   "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en mayUsculas y acentos\n",
+                   "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en las mayUsculas y los acentos\n",
                    1},
         AnswerCase{"OtherEncodingFoundAsVortemFindsIt",
                    kWindows1252,
@@ -125,14 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"AL/Anal\xC3\xADsis B\xC3\xA1sico"},
                    "El archivo estA en Windows-1252.\n"
                    "\n\"AL/Anal\xC3\xADsis B\xC3\xA1sico\": vortem no lo encuentra. El catAlogo tiene:\n"
-                   "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en acentos y codificaciOn (UTF-8 y "
-                   "Windows-1252)\n",
+                   "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en los acentos\n",
                    1},
         AnswerCase{"AreaCode",
                    kBasic,
                    {"IM/basic analysis"},
                    "\n\"IM/basic analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
-                   "\"AL/Basic Analysis\" (lIneas 2-3): difiere en mayUsculas y Area\n",
+                   "\"AL/Basic Analysis\" (lIneas 2-3): difiere en las mayUsculas y el Area\n",
                    1},
         AnswerCase{"PartOfAName",
                    kBasic,
@@ -176,12 +175,27 @@ INSTANTIATE_TEST_SUITE_P(
             "VortemsOwnCommandLine",
             kBasic,
             {"--vortem", "./vortem", "Curso))", "ProgramaciOn Loca", "AL/Basic Analysis", "Basic Analysis", "x))"},
+            "\nvortem ignora el nombre del curso escrito, por tener \"))\", y toma por curso el argumento "
+            "siguiente, \"ProgramaciOn Loca\", que no serA un tema de la pAgina.\n"
             "\n\"Curso))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n"
             "\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n"
             "\"Basic Analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
-            "\"AL/Basic Analysis\" (lIneas 2-3): difiere en Area\n"
+            "\"AL/Basic Analysis\" (lIneas 2-3): difiere en el Area\n"
             "\"x))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n",
             1},
+        AnswerCase{"FoundButATwinStaysOffThePage", kUtf8 + "3,AL,Analisis Basico,1,k,en,,,,Other\n",
+                   {"AL/An\xC3\xA1lisis B\xC3\xA1sico"},
+                   "El archivo estA en UTF-8.\n"
+                   "\n\"AL/An\xC3\xA1lisis B\xC3\xA1sico\": vortem lo encuentra (lInea 2).\n"
+                   "  Pero el catAlogo tiene tambiEn \"AL/Analisis Basico\" (lInea 3), que sOlo difiere en los "
+                   "acentos; vortem no lo pone en la pAgina.\n",
+                   1},
+        AnswerCase{"AfterACtrlZ", std::string(kBasic) + "\x1A" + "2,IM,Lost,1,k,en,,,,T\n", {"IM/Lost"},
+                   "\n\"IM/Lost\": vortem no lo encuentra, ni se le parece ningUn tema.\n"
+                   "  (vortem deja de leer el archivo en la lInea 4: vea los avisos)\n"
+                   "\nAvisos: 1\nLInea 4: un byte Ctrl-Z (fin de archivo de MS-DOS); vortem deja de leer ahI y no lee "
+                   "el resto de la lInea. QuItelo\n",
+                   1},
         AnswerCase{"VortemsCommandLineAllFound",
                    kBasic,
                    {"--vortem", "Curso", "AL/Basic Analysis"},

@@ -119,6 +119,13 @@ void Checks::quoteTrouble(std::size_t, std::size_t Indice, bool open, std::strin
 }
 
 void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
+  // A row of empty cells, which spreadsheets write for an empty row they
+  // formatted, has no unit anyone asks for and changes no page.
+  if (line_.find_first_not_of(',') == std::string_view::npos) {
+    units_.passOver();
+    endLine(Linea, count);
+    return;
+  }
   Unit& unit = units_.add(Linea, KA);
   const bool in_cell = cell_.line != 0;
   if (in_cell) cell_.rows.push_back(&unit);
@@ -162,6 +169,10 @@ void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
     else if (Linea - cell_.line >= kCellLines)
       releaseCell();
   }
+  endLine(Linea, count);
+}
+
+void Checks::endLine(std::size_t Linea, std::size_t count) {
   quotes_.clear();
   nuls_.clear();
   opens_cell_ = false;
@@ -226,24 +237,31 @@ void Checks::lostColumns(std::size_t Linea, std::size_t count) {
 
 // A tier text that is neither "0" nor a positive number counts as hours.
 // That matters only where the page is not the one "0" would give: where
-// the topic then lands in another group.
+// the topic then lands in another group. Both tiers are told at once, as
+// "0" in both is what the topic was probably meant to have.
 void Checks::hours(std::size_t Linea, const Fila& KA) {
-  const Placement& placed = units_.lastPlacement();
-  for (int tier = 1; tier <= 2; ++tier) {
-    const std::string_view hours = tier == 1 ? KA.NUM_TIER_1 : KA.NUM_TIER_2;
-    // One digit, the common case, is "0" or a positive number.
-    if ((hours.size() == 1 && hours[0] >= '0' && hours[0] <= '9') || isPositiveHours(hours)) continue;
-    Fila zero = KA;
-    (tier == 1 ? zero.NUM_TIER_1 : zero.NUM_TIER_2) = "0";
-    PassGrouper grouper = units_.grouperBefore();
-    const Group with_zero = grouper.place(zero).group;
-    if (with_zero == placed.group) continue;
-    warn(Aviso::kHours, [&] {
-      return lineOf(Linea) + ": horas " + (tier == 1 ? "Core-Tier1 " : "Core-Tier2 ") + quoted(hours) +
-             ", que no son un nUmero positivo ni \"0\"; vortem las toma por horas y pone el tOpico en " +
-             groupName(placed.group) + ", no en " + groupName(with_zero);
-    });
-  }
+  // One digit, the common case, is "0" or a positive number.
+  const auto good = [](std::string_view hours) {
+    return (hours.size() == 1 && hours[0] >= '0' && hours[0] <= '9') || isPositiveHours(hours);
+  };
+  const bool bad1 = !good(KA.NUM_TIER_1), bad2 = !good(KA.NUM_TIER_2);
+  if (!bad1 && !bad2) return;
+  Fila zero = KA;
+  if (bad1) zero.NUM_TIER_1 = "0";
+  if (bad2) zero.NUM_TIER_2 = "0";
+  PassGrouper grouper = units_.grouperBefore();
+  const Group with_zero = grouper.place(zero).group;
+  const Group placed = units_.lastPlacement().group;
+  if (with_zero == placed) return;
+  warn(Aviso::kHours, [&] {
+    std::string text = lineOf(Linea) + ": horas ";
+    if (bad1) text += "Core-Tier1 " + quoted(KA.NUM_TIER_1);
+    if (bad1 && bad2) text += " y ";
+    if (bad2) text += "Core-Tier2 " + quoted(KA.NUM_TIER_2);
+    return text + (bad1 && bad2 ? ", que no son" : ", que no son un") + " nUmero" + (bad1 && bad2 ? "s" : "") +
+           " positivo" + (bad1 && bad2 ? "s" : "") + " ni \"0\"; vortem las toma por horas y pone el tOpico en " +
+           groupName(placed) + "; con \"0\" irIa a " + groupName(with_zero);
+  });
 }
 
 // What a row puts on the page besides its group: a heading's hours are the

@@ -67,6 +67,7 @@ class Checks : public LoadObserver {
     else
       warnings_.add(kind, text);
   }
+  void endLine(std::size_t Linea, std::size_t count);
   void columns(std::size_t Linea, std::size_t count);
   void lostColumns(std::size_t Linea, std::size_t count);
   void hours(std::size_t Linea, const Fila& KA);

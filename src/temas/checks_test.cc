@@ -103,14 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"XX/B\" (lInea 5): sOlo tiene filas de tipo desconocido; vortem no lo encuentra\n"},
         WarningCase{"EmptyHoursMakeATier1Topic", std::string(kText) + "1,AL,A,2,t,en,,,0,Topic\n",
                     "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las toma por horas "
-                    "y pone el tOpico en Core-Tier1, no en Elective\n"},
+                    "y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"},
         WarningCase{"BlankAndDoubleZeroHours", std::string(kText) + "1,AL,A,2,t,en,,00, 0,Topic\n",
-                    "LInea 3: horas Core-Tier1 \"00\", que no son un nUmero positivo ni \"0\"; vortem las toma por "
-                    "horas y pone el tOpico en Core-Tier1, no en Core-Tier2\n"},
+                    "LInea 3: horas Core-Tier1 \"00\" y Core-Tier2 \" 0\", que no son nUmeros positivos ni \"0\"; vortem "
+                    "las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"},
+        WarningCase{"BothTiersLeftBlank", std::string(kText) + "1,AL,A,2,t,en,,,,Topic\n",
+                    "LInea 3: horas Core-Tier1 \"\" y Core-Tier2 \"\", que no son nUmeros positivos ni \"0\"; vortem "
+                    "las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"},
         WarningCase{"HoursThatChangeTheGroupOfARunningGroup",
                     std::string(kText) + "1,AL,A,2,t,en,,0,2,T2\n1,AL,A,3,t,en,, 0,0,Elective?\n",
                     "LInea 4: horas Core-Tier1 \" 0\", que no son un nUmero positivo ni \"0\"; vortem las toma por "
-                    "horas y pone el tOpico en Core-Tier1, no en Elective\n"
+                    "horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"
                     "\"AL/A\" (lIneas 2-4): filas fuera de orden (texto, Core-Tier1, Core-Tier2, Elective, objetivos); "
                     "vortem lo escribe en 2 pasadas, la segunda desde la lInea 4\n"},
         WarningCase{"GroupWithOtherHours", std::string(kText) + "1,AL,A,2,t,en,,3,0,T1\n1,AL,A,3,t,en,,2,0,T1b\n",
@@ -128,15 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"CellOverThreeLinesMakesAUnitUp", kUnit + "1,AL,\"A\nfrom\nhere\",4,o,en,Usage,,,Out\n" + kOutcome,
                     "LIneas 5-7: la columna 3 de la lInea 5 tiene un salto de lInea dentro de las comillas; vortem "
                     "lee cada lInea aparte: corta el texto en la 5 y lee las 6-7 como filas de \"AL/A\", "
-                    "\"4/o\". Quite el salto de lInea de la celda\n"
-                    "\"AL/A\" (lIneas 2-6, 8): sus filas estAn en 2 lugares\n"},
+                    "\"4/o\". Quite el salto de lInea de la celda\n"},
         WarningCase{"AreaWithASlash", "1,A/B,C,1,k,en,,,,Text\n",
                     "\"A/B/C\" (lInea 2): el Area tiene \"/\"; vortem parte el nombre en la primera y no lo "
                     "encuentra\n"},
         WarningCase{"NameWithTwoParentheses", "1,AL,X)),1,k,en,,,,Text\n",
                     "\"AL/X))\" (lInea 2): tiene \"))\"; vortem ignora un argumento asI y no lo busca\n"},
-        WarningCase{"RowsInTwoPlaces", kUnit + "\n2,IM,B,1,k,en,,,,Text\n1,AL,A,4,o,en,Usage,,,Outcome\n",
-                    "\"AL/A\" (lIneas 2-4, 7): sus filas estAn en 2 lugares\n"},
         WarningCase{"RowsInTwoPasses", kUnit + "1,AL,A,4,t,en,,3,0,Late topic\n",
                     "\"AL/A\" (lIneas 2-5): filas fuera de orden (texto, Core-Tier1, Core-Tier2, Elective, "
                     "objetivos); vortem lo escribe en 2 pasadas, la segunda desde la lInea 5\n"},
@@ -159,6 +159,22 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"EmptyAreaAndNameFirst", "1,,,1,k,en,,,,T\n",
                     "\"/\" (lInea 2): el Area estA vacIa; el nombre estA vacIo; vortem sOlo lo encuentra con el "
                     "argumento escrito exactamente asI\n"},
+        WarningCase{"InvisibleCharacters",
+                    "1,HCI,Dise\xC3\xB1o\xC2\xA0" "Centrado,1,k,es,,,,T\n2,AL,Ana\xCC\x81lisis,1,k,es,,,,T\n"
+                    "3,AL,Ana\xE2\x80\x8Blisis,1,k,es,,,,T\n",
+                    "\"HCI/Dise\xC3\xB1o<U+00A0>Centrado\" (lInea 2): el nombre tiene un espacio duro (<U+00A0>), que "
+                    "parece un blanco y no lo es; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+                    "\"AL/Ana\xCC\x81lisis\" (lInea 3): el nombre tiene acentos escritos aparte de su letra, como los "
+                    "copia un PDF o un Mac; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+                    "\"AL/Ana<U+200B>lisis\" (lInea 4): el nombre tiene caracteres que no se ven, como los copia una "
+                    "pAgina web; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+                    "\"AL/Ana\xCC\x81lisis\" (lInea 3) y \"AL/Ana<U+200B>lisis\" (lInea 4): sOlo difieren en los acentos "
+                    "y caracteres que no se ven; para vortem son dos temas\n"},
+        WarningCase{"CharactersTheCommandLineReads", "1,NC,\"Modelo \"\"cliente\"\"\",1,k,en,,,,T\n2,PL,Uso de $HOME,1,k,en,,,,T\n",
+                    "\"NC/Modelo \"cliente\"\" (lInea 2): el nombre tiene \", $, ` o \\, que la lInea de comandos lee "
+                    "aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+                    "\"PL/Uso de $HOME\" (lInea 3): el nombre tiene \", $, ` o \\, que la lInea de comandos lee aparte; "
+                    "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
         WarningCase{"EmptyAreaOrName", "1,,Basic,1,k,en,,,,T\n2,AL,,1,k,en,,,,T\n",
                     "\"/Basic\" (lInea 2): el Area estA vacIa; vortem sOlo lo encuentra con el argumento escrito "
                     "exactamente asI\n"
@@ -166,15 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "exactamente asI\n"},
         WarningCase{"UnitsThatDifferInCaseOrBlanks",
                     "1,AL,Basic Analysis,1,k,en,,,,T\n2,IM,Data,1,k,en,,,,T\n3,al,basic analysis,1,k,en,,,,T\n",
-                    "\"AL/Basic Analysis\" (lInea 2) y \"al/basic analysis\" (lInea 4): sOlo difieren en mayUsculas; "
+                    "\"AL/Basic Analysis\" (lInea 2) y \"al/basic analysis\" (lInea 4): sOlo difieren en las mayUsculas; "
                     "para vortem son dos temas\n"},
         WarningCase{"UnitsThatDifferInAccentsAndEncoding",
                     "1,SE,Dise\xC3\xB1o,1,k,en,,,,T\n2,SE,Dise\xF1o,1,k,en,,,,T\n3,SE,Diseno,1,k,en,,,,T\n",
                     "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); sus textos en una "
                     "de las dos se verAn mal en la pAgina\n"
-                    "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Dise\xC3\xB1o\" (lInea 3): sOlo difieren en codificaciOn "
-                    "(UTF-8 y Windows-1252); para vortem son dos temas\n"
-                    "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Diseno\" (lInea 4): sOlo difieren en acentos; para vortem "
+                    "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Dise\xC3\xB1o\" (lInea 3): sOlo difieren en la "
+                    "codificaciOn (UTF-8 y Windows-1252); para vortem son dos temas\n"
+                    "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Diseno\" (lInea 4): sOlo difieren en los acentos; para vortem "
                     "son dos temas\n"},
         WarningCase{"AUnitInTwoEncodings", "1,AL,A,1,k,en,,,,Dise\xC3\xB1o\n1,AL,A,2,o,en,Usage,,,Dise\xF1o\n",
                     "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); sus textos en una "
@@ -186,34 +202,49 @@ INSTANTIATE_TEST_SUITE_P(
                     "ID_KU;STR_KA;STR_KU;NUM_SEC;COD_T;STR_LG;COD_LEVEL;T1;T2;DESC\n1;AL;A;1;k;en;;;;\"1,5 h; x\"\n"
                     "1;AL;A;2;t;en;;3;0;Topic\n",
                     "El archivo separa las columnas con \";\" (como guarda el CSV una hoja de cAlculo en castellano), "
-                    "no con comas; vortem sOlo separa en las comas y ve cada lInea como una sola columna. GuArdelo "
-                    "como \"CSV UTF-8 (delimitado por comas)\"\n",
+                    "no con comas; vortem sOlo separa en las comas, y las columnas que ve no son las de la hoja. "
+                    "GuArdelo de nuevo con comas: en LibreOffice, \"Texto CSV\" con el separador \",\"; en Excel, "
+                    "\"CSV UTF-8\" tras poner \",\" como separador de listas en la configuraciOn regional de Windows\n",
                     true},
         WarningCase{"Tabs",
                     "ID_KU\tSTR_KA\tSTR_KU\tNUM_SEC\tCOD_T\tSTR_LG\tCOD_LEVEL\tT1\tT2\tDESC\n"
                     "1\tAL\tA\t1\tk\ten\t\t\t\tText, with a comma\n",
                     "El archivo separa las columnas con tabuladores (\"Texto delimitado por tabulaciones\"), no con "
-                    "comas; vortem sOlo separa en las comas y ve cada lInea como una sola columna. GuArdelo como "
-                    "\"CSV UTF-8 (delimitado por comas)\"\n",
+                    "comas; vortem sOlo separa en las comas, y las columnas que ve no son las de la hoja. GuArdelo de "
+                    "nuevo como \"CSV UTF-8 (delimitado por comas)\"\n",
                     true},
         WarningCase{"Utf16WithItsMark", utf16(std::string(kHeader) + kUnit, true),
                     "El archivo estA en UTF-16 LE (\"Texto Unicode\"); vortem lee sus bytes de uno en uno y no ve sus "
-                    "columnas ni sus temas. GuArdelo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                    "columnas ni sus temas. GuArdelo de nuevo como \"CSV UTF-8 (delimitado por comas)\"\n",
                     true},
         WarningCase{"Utf16WithoutAMark", utf16(std::string(kHeader) + kUnit, false),
                     "El archivo estA en UTF-16 LE (\"Texto Unicode\"); vortem lee sus bytes de uno en uno y no ve sus "
-                    "columnas ni sus temas. GuArdelo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                    "columnas ni sus temas. GuArdelo de nuevo como \"CSV UTF-8 (delimitado por comas)\"\n",
                     true},
         WarningCase{"CarriageReturnsAlone", "h\r1,AL,A,1,k,en,,,,T\r1,AL,A,2,t,en,,3,0,Topic\r",
-                    "Las lIneas del archivo terminan sOlo en CR (retorno de carro), sin LF; vortem lee el archivo "
-                    "como una sola lInea, la cabecera, y no ve ninguna fila. GuArdelo con fines de lInea de Windows "
-                    "(CR LF) o LF\n",
+                    "Las lIneas del archivo terminan sOlo en CR (retorno de carro), como las guarda un Mac antiguo; "
+                    "vortem sOlo corta las lIneas en LF y no ve las filas como son. GuArdelo de nuevo como \"CSV UTF-8 "
+                    "(delimitado por comas)\"\n",
                     true},
         WarningCase{"FirstLineIsARow", kUnit,
                     "LInea 1: es una fila de \"AL/A\", no una cabecera; vortem salta siempre la primera lInea y esa "
                     "fila no llega a la pAgina. Ponga encima una lInea de cabecera\n"
                     "\"AL/A\" (lIneas 2-3): no tiene fila de texto (k)\n",
                     true},
+        WarningCase{"FirstLineIsARowAfterAByteOrderMark", "\xEF\xBB\xBF" + kUnit,
+                    "LInea 1: es una fila de \"AL/A\", no una cabecera; vortem salta siempre la primera lInea y esa "
+                    "fila no llega a la pAgina. Ponga encima una lInea de cabecera\n"
+                    "\"AL/A\" (lIneas 2-3): no tiene fila de texto (k)\n",
+                    true},
+        WarningCase{"CarriageReturnsAloneAndALineBreakInACell",
+                    "h\r1,SE,A,1,k,es,,,,Texto\r1,SE,A,2,t,es,,1,0,\"Patrones\nde\"\r1,SE,A,3,o,es,Uso,,,Comparar\r",
+                    "Las lIneas del archivo terminan sOlo en CR (retorno de carro), como las guarda un Mac antiguo; "
+                    "vortem sOlo corta las lIneas en LF y no ve las filas como son. GuArdelo de nuevo como \"CSV UTF-8 "
+                    "(delimitado por comas)\"\n",
+                    true},
+        WarningCase{"MacRoman", "1,SE,F\x87" "brica,1,k,es,,,,Dise\x96o de f\x87" "bricas\n",
+                    "El archivo parece estar en Mac Roman (el de un Mac antiguo): vortem escribe sus acentos como otros "
+                    "signos en la pAgina. GuArdelo de nuevo como \"CSV UTF-8 (delimitado por comas)\"\n"},
         WarningCase{"CtrlZBeforeTheEnd", kUnit + "\x1A\r\n2,IM,B,1,k,en,,,,Lost\n2,IM,B,2,t,en,,1,0,Lost\n",
                     "LInea 5: un byte Ctrl-Z (fin de archivo de MS-DOS); vortem deja de leer ahI y no lee las 2 "
                     "lIneas que siguen. QuItelo\n"},
@@ -240,6 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"CrLfEmptyLinesAndQuotes",
                     "1,AL,A,1,k,en,,,,\"Text, \"\"quoted\"\"\"\r\n\r\n\n1,\"AL\",\"A\",2,t,en,,\"1,5\",0,T\r\n", ""},
         WarningCase{"KindFromAWord", std::string(kText) + "1,AL,A,2,topic,en,,3,0,T\n", ""},
+        // Rows apart from the others of their unit still make one pass.
+        WarningCase{"RowsInTwoPlaces", kUnit + "\n2,IM,B,1,k,en,,,,Text\n1,AL,A,4,o,en,Usage,,,Outcome\n", ""},
+        WarningCase{"RowsOfEmptyCells", kUnit + ",,,,,,,,,,,\n,,,,,,,,,\r\n", ""},
         WarningCase{"FinalCommaIsTheTenthColumn", kUnit + "1,AL,A,4,o,en,Usage,,,Outcome 2\n", ""},
         WarningCase{"EmptyColumnsPastTheTenth", kUnit + "1,AL,A,4,o,en,Usage,,,Outcome 2,,,\n", ""},
         WarningCase{"ATier2LeftBlankOnATier1Topic", std::string(kText) + "1,AL,A,2,t,en,,2,,T1\n", ""},

@@ -6,7 +6,27 @@ namespace {
 
 bool isControl(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
 
+// Characters that print as nothing, or as a blank: a no-break space, a soft
+// hyphen, zero-width spaces and joiners, marks of direction, a byte order
+// mark. Copied from a web page or a PDF, they make two names that look the
+// same differ.
+bool isInvisible(char32_t c) {
+  return c == 0xA0 || c == 0xAD || c == 0x34F || c == 0x61C || c == 0x180E || (c >= 0x2000 && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202F) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || c == 0x3000;
+}
+
+void appendHex(std::string& out, char32_t c, int digits) {
+  static const char kHex[] = "0123456789ABCDEF";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
+}
+
 void appendShown(std::string& out, char32_t c) {
+  if (isInvisible(c)) {
+    out += "<U+";
+    appendHex(out, c, c > 0xFFFF ? 6 : 4);
+    out += '>';
+    return;
+  }
   if (!isControl(c)) {
     appendUtf8(out, c);
     return;
@@ -15,12 +35,9 @@ void appendShown(std::string& out, char32_t c) {
     case '\r': out += "\\r"; break;
     case '\n': out += "\\n"; break;
     case '\t': out += "\\t"; break;
-    default: {
-      static const char kHex[] = "0123456789ABCDEF";
+    default:
       out += "\\x";
-      out += kHex[(c >> 4) & 0xF];
-      out += kHex[c & 0xF];
-    }
+      appendHex(out, c, 2);
   }
 }
 
@@ -90,9 +107,26 @@ std::string mostrar(std::string_view text, Codificacion codificacion, std::size_
   return out;
 }
 
+bool esInvisible(char32_t c) { return isInvisible(c); }
+
 bool tieneControl(std::string_view text) {
   if (plain(text)) return false;
   bool control = false;
   forEachCharacter(text, codificacionDe(text), text.size(), [&](char32_t c) { control = control || isControl(c); });
   return control;
+}
+
+Invisibles invisiblesDe(std::string_view text) {
+  Invisibles found;
+  if (plain(text)) return found;
+  forEachCharacter(text, codificacionDe(text), text.size(), [&](char32_t c) {
+    if (c == 0xA0) {
+      found.no_break_space = true;
+    } else if (c >= 0x300 && c <= 0x36F) {
+      found.combining = true;
+    } else if (isInvisible(c) && found.invisible == 0) {
+      found.invisible = c;
+    }
+  });
+  return found;
 }

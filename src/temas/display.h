@@ -24,7 +24,11 @@ const char* nombreDe(Codificacion codificacion);
 
 // `text` in UTF-8, read in its own encoding, with each control character
 // and each byte Windows-1252 leaves undefined escaped: "\r", "\n", "\t",
-// "\x07". Typing what is shown gives the text, but for those.
+// "\x07"; and each character that prints as nothing or as a blank, which no
+// reader could tell from its neighbours (a no-break space, a zero-width
+// space, a soft hyphen, a mark of direction, a byte order mark), written
+// as its code: "<U+00A0>". Typing what is shown gives the text, but for
+// those.
 std::string mostrar(std::string_view text);
 
 // The same for the first `most` characters of `text`, read in
@@ -33,6 +37,19 @@ std::string mostrar(std::string_view text, Codificacion codificacion, std::size_
 
 // Whether `text` holds a character `mostrar` escapes.
 bool tieneControl(std::string_view text);
+
+// Whether `c` prints as nothing or as a blank (see mostrar).
+bool esInvisible(char32_t c);
+
+// What a name holds that a reader cannot see: a no-break space, an accent
+// apart from its letter (as a Mac or a PDF writes "a" and then the accent),
+// another invisible character (the first one, or 0).
+struct Invisibles {
+  bool no_break_space = false;
+  bool combining = false;
+  char32_t invisible = 0;
+};
+Invisibles invisiblesDe(std::string_view text);
 
 // `text` as Unicode characters, read in its own encoding; a byte that
 // Windows-1252 leaves undefined stands for itself.

@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "catalogue/windows1252.h"
 #include "csv/line_scanner.h"
 #include "temas/display.h"
 
 namespace {
 
 const std::size_t kLook = 64 << 10;  // bytes of the file's start looked at
-const char kSaveAs[] = "GuArdelo como \"CSV UTF-8 (delimitado por comas)\"";
+const char kSaveAs[] = "GuArdelo de nuevo como \"CSV UTF-8 (delimitado por comas)\"";
 
 // UTF-16 text of mostly ASCII has a NUL byte beside nearly every other one.
 const char* utf16Of(const std::string& start) {
@@ -80,6 +81,8 @@ char separatorOf(const std::vector<std::string_view>& lines) {
 // A first line that reads as a row: a number, an area code or a unit name,
 // a kind k, t or o.
 void headerRow(std::string_view line, FormaDelArchivo& forma) {
+  // Excel's "CSV UTF-8" begins with a byte order mark.
+  if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
   std::vector<std::string> fields;
   std::string csv;
   csv_core::scanLine(line.data(), line.data() + line.size(), csv,
@@ -128,6 +131,25 @@ Perdido lostAfter(const std::string& path, std::uint64_t offset) {
   return lost;
 }
 
+// Old Mac spreadsheets write their accents as bytes 0x80 to 0x9F (á 0x87,
+// é 0x8E, ñ 0x96), where Windows-1252 has signs and UTF-8 only the middle
+// of a character: such a byte between two letters is an accented letter of
+// Mac Roman.
+bool macRoman(const std::string& start) {
+  if (isUtf8(start)) return false;
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::size_t mac = 0, latin = 0;
+  for (std::size_t i = 1; i + 1 < start.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(start[i]);
+    if (b < 0x80 || !letter(start[i - 1]) || !letter(start[i + 1])) continue;
+    if (b < 0xA0)
+      ++mac;
+    else
+      ++latin;
+  }
+  return mac >= 2 && mac > latin;
+}
+
 }  // namespace
 
 FormaDelArchivo mirarArchivo(const std::string& path) {
@@ -142,10 +164,16 @@ FormaDelArchivo mirarArchivo(const std::string& path) {
 
   forma.utf16 = utf16Of(start);
   if (forma.utf16 != nullptr) return forma;
-  const bool lf = start.find('\n') != std::string::npos;
-  const std::size_t cr = start.find('\r');
-  forma.cr_only = !lf && cr != std::string::npos && cr + 1 < start.size();
+  // Records ended by CR alone, where a cell may still hold an LF: old Mac
+  // spreadsheets write them so.
+  std::size_t lone_crs = 0, lfs = 0;
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    lfs += start[i] == '\n';
+    lone_crs += start[i] == '\r' && i + 1 < start.size() && start[i + 1] != '\n';
+  }
+  forma.cr_only = lone_crs > lfs;
   if (forma.cr_only) return forma;
+  forma.mac_roman = macRoman(start);
   const std::vector<std::string_view> lines = linesOf(start, whole, 10);
   forma.separator = separatorOf(lines);
   if (forma.separator == ',' && !lines.empty()) headerRow(lines.front(), forma);
@@ -166,17 +194,28 @@ void checkFile(const FormaDelArchivo& forma, const std::string& path, const Chec
       return std::string("El archivo separa las columnas con ") +
              (forma.separator == ';' ? "\";\" (como guarda el CSV una hoja de cAlculo en castellano)"
                                      : "tabuladores (\"Texto delimitado por tabulaciones\")") +
-             ", no con comas; vortem sOlo separa en las comas y ve cada lInea como una sola columna. " + kSaveAs;
+             ", no con comas; vortem sOlo separa en las comas, y las columnas que ve no son las de la hoja. " +
+             (forma.separator == ';'
+                  ? "GuArdelo de nuevo con comas: en LibreOffice, \"Texto CSV\" con el separador \",\"; en Excel, "
+                    "\"CSV UTF-8\" tras poner \",\" como separador de listas en la configuraciOn regional de Windows"
+                  : kSaveAs);
     });
     return;
   }
   if (forma.cr_only) {
     warnings.add(Aviso::kCrOnly, [] {
       return std::string(
-          "Las lIneas del archivo terminan sOlo en CR (retorno de carro), sin LF; vortem lee el archivo como una "
-          "sola lInea, la cabecera, y no ve ninguna fila. GuArdelo con fines de lInea de Windows (CR LF) o LF");
+          "Las lIneas del archivo terminan sOlo en CR (retorno de carro), como las guarda un Mac antiguo; vortem "
+          "sOlo corta las lIneas en LF y no ve las filas como son. GuArdelo de nuevo como \"CSV UTF-8 (delimitado "
+          "por comas)\"");
     });
     return;
+  }
+  if (forma.mac_roman) {
+    warnings.add(Aviso::kMacRoman, [&] {
+      return std::string("El archivo parece estar en Mac Roman (el de un Mac antiguo): vortem escribe sus acentos ") +
+             "como otros signos en la pAgina. " + kSaveAs;
+    });
   }
   if (forma.header_is_row && shown(forma.header_area, forma.header_name)) {
     warnings.add(Aviso::kHeaderIsRow, [&] {

@@ -19,6 +19,7 @@ struct FormaDelArchivo {
   const char* utf16 = nullptr;  // "UTF-16 LE" or "UTF-16 BE", when it is
   char separator = ',';         // ';' or '\t' where the lines are split by it
   bool cr_only = false;         // lines ended by CR alone
+  bool mac_roman = false;       // accents as an old Mac writes them
   // The first line, when it is a row rather than a header: its unit.
   bool header_is_row = false;
   std::string header_area, header_name;

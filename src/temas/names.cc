@@ -16,7 +16,11 @@ const char kExtendedA[] =
     "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii**jjkkkllllllllllnnnnnnnnnoooooo22rrrrrrssssssss"
     "ttttttuuuuuuuuuuuuwwyyyzzzzzzs";
 
-bool isBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0; }
+// A blank: a space or a tab, or any of the spaces Unicode has besides.
+bool isBlank(char32_t c) {
+  return c == ' ' || c == '\t' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
 
 // The lower case of `c`, where it is a Latin letter that has one.
 char32_t lower(char32_t c) {
@@ -55,6 +59,7 @@ void appendBase(std::u32string& out, char32_t c) {
 struct Fold {
   bool case_ = true;
   bool accents = true;
+  bool invisibles = true;  // characters that print as nothing are dropped
 };
 
 // `text` with its blanks made one space and none at the ends, and then
@@ -67,13 +72,14 @@ std::u32string folded(const std::u32string& text, Fold fold) {
       blank = !out.empty();
       continue;
     }
+    if (fold.invisibles && esInvisible(c)) continue;
     if (blank) out += ' ';
     blank = false;
     const char32_t cased = fold.case_ ? lower(c) : c;
-    if (fold.accents)
-      appendBase(out, cased);
-    else
+    if (!fold.accents)
       out += cased;
+    else if (c < 0x300 || c > 0x36F)  // an accent written apart from its letter goes with the others
+      appendBase(out, cased);
   }
   return out;
 }
@@ -113,10 +119,16 @@ std::vector<std::u32string> innerBlanks(const std::u32string& text) {
   return runs;
 }
 
+// "al principio y al final del nombre": where the blanks of one part differ.
 void blanksOf(const std::u32string& a, const std::u32string& b, const char* part, std::vector<std::string>& where) {
-  if (leadingBlanks(a) != leadingBlanks(b)) where.push_back(std::string("al principio del ") + part);
-  if (innerBlanks(a) != innerBlanks(b)) where.push_back(std::string("entre las palabras del ") + part);
-  if (trailingBlanks(a) != trailingBlanks(b)) where.push_back(std::string("al final del ") + part);
+  std::vector<std::string> at;
+  if (leadingBlanks(a) != leadingBlanks(b)) at.push_back("al principio");
+  if (innerBlanks(a) != innerBlanks(b)) at.push_back("entre las palabras");
+  if (trailingBlanks(a) != trailingBlanks(b)) at.push_back("al final");
+  if (at.empty()) return;
+  std::string text;
+  for (std::size_t i = 0; i < at.size(); ++i) text += (i == 0 ? "" : i + 1 == at.size() ? " y " : ", ") + at[i];
+  where.push_back(text + " del " + part);
 }
 
 std::string joined(const std::vector<std::string>& parts) {
@@ -178,7 +190,7 @@ std::uint64_t plegadoHash(std::string_view area, std::string_view name) {
 std::string plegado(std::string_view area, std::string_view name) { return plegado(area) + "/" + plegado(name); }
 
 std::string diferencias(std::string_view area_a, std::string_view name_a, std::string_view area_b,
-                        std::string_view name_b) {
+                        std::string_view name_b, bool codificacion) {
   std::vector<std::string> parts;
   const std::u32string a[2] = {caracteres(area_a), caracteres(name_a)};
   const std::u32string b[2] = {caracteres(area_b), caracteres(name_b)};
@@ -186,17 +198,25 @@ std::string diferencias(std::string_view area_a, std::string_view name_a, std::s
   std::vector<std::string> blanks;
   if (!other_area) blanksOf(a[0], b[0], "Area", blanks);
   blanksOf(a[1], b[1], "nombre", blanks);
-  if (!blanks.empty()) parts.push_back("blancos " + joined(blanks));
-  // Case and accents, each where the other is set aside; the area only
-  // where it is the same area otherwise.
-  bool case_differs = false, accents_differ = false;
+  if (!blanks.empty()) {
+    std::string where;
+    for (std::size_t i = 0; i < blanks.size(); ++i) where += (i == 0 ? "" : "; ") + blanks[i];
+    parts.push_back("los blancos (" + where + ")");
+  }
+  // Case, accents and invisible characters, each where the others are set
+  // aside; the area only where it is the same area otherwise.
+  bool case_differs = false, accents_differ = false, invisibles_differ = false;
   for (int i = other_area ? 1 : 0; i < 2; ++i) {
     case_differs = case_differs || folded(a[i], Fold{false, true}) != folded(b[i], Fold{false, true});
     accents_differ = accents_differ || folded(a[i], Fold{true, false}) != folded(b[i], Fold{true, false});
+    invisibles_differ =
+        invisibles_differ || folded(a[i], Fold{true, true, false}) != folded(b[i], Fold{true, true, false});
   }
-  if (case_differs) parts.push_back("mayUsculas");
-  if (accents_differ) parts.push_back("acentos");
-  if (mixed(area_a, area_b) || mixed(name_a, name_b)) parts.push_back("codificaciOn (UTF-8 y Windows-1252)");
-  if (other_area) parts.push_back("Area");
+  if (case_differs) parts.push_back("las mayUsculas");
+  if (accents_differ) parts.push_back("los acentos");
+  if (invisibles_differ) parts.push_back("caracteres que no se ven");
+  if (codificacion && (mixed(area_a, area_b) || mixed(name_a, name_b)))
+    parts.push_back("la codificaciOn (UTF-8 y Windows-1252)");
+  if (other_area) parts.push_back("el Area");
   return joined(parts);
 }

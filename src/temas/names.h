@@ -23,12 +23,13 @@ std::string plegado(std::string_view area, std::string_view name);
 std::uint64_t plegadoHash(std::string_view area, std::string_view name);
 
 // What sets the unit `area_b`/`name_b` apart from `area_a`/`name_a`, in
-// words: "blancos al final del nombre", "mayUsculas", "acentos",
-// "codificaciOn (UTF-8 y Windows-1252)", "Area", joined by commas and "y";
-// empty when the bytes are the same. Blanks, case and accents are told
-// where the names are otherwise alike; the area is told when the areas
-// differ by more than those.
+// words: "los blancos (al final del nombre)", "las mayUsculas", "los
+// acentos", "caracteres que no se ven", "la codificaciOn (UTF-8 y
+// Windows-1252)" where `codificacion` asks for it, "el Area", joined by
+// commas and "y"; empty when nothing of those differs. Blanks, case,
+// accents and invisible characters are told where the names are otherwise
+// alike; the area is told when the areas differ by more than those.
 std::string diferencias(std::string_view area_a, std::string_view name_a, std::string_view area_b,
-                        std::string_view name_b);
+                        std::string_view name_b, bool codificacion = true);
 
 #endif  // VORTEM_TEMAS_NAMES_H_

@@ -54,13 +54,15 @@ Opciones leerOpciones(int argc, const char* const argv[], const std::vector<std:
   // course, then the units; an argument holding "))" is dropped before the
   // course is taken, as vortem drops it.
   if (i < argc && namesVortem(argv[i])) ++i;
-  bool course = false;
+  bool course = false, dropped = false;
   for (; i < argc; ++i) {
     const std::string word = argv[i];
     if (word.find("))") == std::string::npos && !course) {
       course = true;
+      if (dropped) opciones.curso_tomado = utf8Of(i);
       continue;
     }
+    dropped = dropped || !course;
     opciones.temas.push_back(argumento(word, utf8Of(i)));
   }
   if (!course && opciones.error.empty()) opciones.error = "--vortem sin el nombre del curso";

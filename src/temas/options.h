@@ -19,6 +19,9 @@ struct Opciones {
   // The unit arguments to answer: words with a slash, or with --vortem
   // every argument after the course.
   std::vector<Argumento> temas;
+  // With --vortem, where the course typed holds "))": the argument vortem
+  // takes for the course instead, which is then no unit of the page.
+  std::string curso_tomado;
 };
 
 // Reads `argv[1]`...; `utf8`, when it holds `argc` texts, is the same in

@@ -11,6 +11,7 @@
 #include "catalogue/selection.h"
 #include "temas/answers.h"
 #include "temas/checks.h"
+#include "temas/display.h"
 #include "temas/file_checks.h"
 #include "temas/listing.h"
 #include "temas/search.h"
@@ -55,7 +56,8 @@ class Shown {
 
 // "El archivo estA en UTF-8.", where its texts go beyond ASCII in one
 // encoding: the form in which names are typed.
-void printEncoding(const Checks& checks, std::ostream& out) {
+void printEncoding(const Checks& checks, const FormaDelArchivo& forma, std::ostream& out) {
+  if (forma.unreadable() || forma.mac_roman) return;  // the warnings tell what it is in
   const bool utf8 = checks.firstLine(Codificacion::kUtf8) != 0;
   const bool windows1252 = checks.firstLine(Codificacion::kWindows1252) != 0;
   if (utf8 != windows1252)
@@ -83,9 +85,23 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   if (!forma.unreadable()) checkUnits(units, warnings);
 
   printUnits(units, !opciones.palabras.empty() || !opciones.temas.empty(), salida);
-  printEncoding(checks, salida);
-  Answers answers(units);
-  bool todas = answers.print(opciones.temas, salida);
+  printEncoding(checks, forma, salida);
+  bool todas = true;
+  if (!opciones.curso_tomado.empty()) {
+    salida << "\nvortem ignora el nombre del curso escrito, por tener \"))\", y toma por curso el argumento "
+              "siguiente, \""
+           << mostrar(opciones.curso_tomado) << "\", que no serA un tema de la pAgina.\n";
+    todas = false;
+  }
+  // Where vortem does not read the whole file as it is meant, a unit not
+  // found may stand where it does not look.
+  std::string nota;
+  if (forma.unreadable())
+    nota = "vortem no lee este archivo como se quiso escribir: vea los avisos";
+  else if (checks.ctrlZ().first != 0)
+    nota = "vortem deja de leer el archivo en la lInea " + std::to_string(checks.ctrlZ().first) + ": vea los avisos";
+  Answers answers(units, nota);
+  todas = answers.print(opciones.temas, salida) && todas;
   todas = printMissing(shown.search(), units, salida) && todas;
   warnings.print(salida);
   salida.flush();
@@ -110,7 +126,9 @@ int ListarTemas(const std::string& catalogo, const Opciones& opciones, std::ostr
     else
       salida << "vortem-temas 1.2\n";
     salida.flush();
-    return salida ? 0 : 2;
+    if (salida) return 0;
+    errores << "Error de escritura\nNo se pudo escribir " << (opciones.ayuda ? "la ayuda." : "la versiOn.") << std::endl;
+    return 2;
   }
   try {
     return listar(catalogo, opciones, salida, errores);

@@ -32,6 +32,14 @@ void unseen(std::string_view text, const char* part, const char* empty, std::vec
     }
   }
   if (tieneControl(text)) add(" tiene caracteres de control, que no se ven ni se escriben");
+  const Invisibles invisibles = invisiblesDe(text);
+  if (invisibles.no_break_space) add(" tiene un espacio duro (<U+00A0>), que parece un blanco y no lo es");
+  if (invisibles.combining) add(" tiene acentos escritos aparte de su letra, como los copia un PDF o un Mac");
+  if (invisibles.invisible != 0) add(" tiene caracteres que no se ven, como los copia una pAgina web");
+  // Inside double quotes a shell still reads these: the name must be typed
+  // between single quotes.
+  if (text.find_first_of("\"$`\\") != std::string_view::npos)
+    add(" tiene \", $, ` o \\, que la lInea de comandos lee aparte");
 }
 
 std::string joined(const std::vector<std::string>& parts, const char* separator) {
@@ -115,11 +123,6 @@ void checkUnits(const Units& units, Warnings& warnings) {
         return unitOf(unit) + ": filas en UTF-8 (lInea " + std::to_string(unit.utf8_line) +
                ") y en Windows-1252 (lInea " + std::to_string(unit.windows1252_line) +
                "); la pAgina tendrA las dos y una se verA mal";
-      });
-    }
-    if (unit.places.count > 1) {
-      warnings.add(Aviso::kSplit, [&] {
-        return unitOf(unit) + ": sus filas estAn en " + std::to_string(unit.places.count) + " lugares";
       });
     }
     if (unit.passes > 1) {

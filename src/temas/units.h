@@ -92,6 +92,8 @@ class Units {
   // Adds the row of line `line` to its unit's summary, making the unit the
   // first time, and returns that unit.
   Unit& add(std::size_t line, const Fila& row);
+  // Counts a row that belongs to no unit shown: one of empty cells.
+  void passOver() { ++rows_; }
   // The placement the last row added was given, and the one it would have
   // been given by the grouping as it stood before it.
   const Placement& lastPlacement() const { return placement_; }

@@ -11,7 +11,12 @@ std::size_t Warnings::total() const {
 void Warnings::print(std::ostream& out) const {
   const std::size_t all = total();
   if (all == 0) return;
-  out << "\nAvisos: " << all << "\n";
+  out << "\nAvisos: " << all;
+  std::size_t above = 0;
+  for (std::size_t k = 0; k < kAvisos; ++k)
+    if (every_ != nullptr && deLinea(static_cast<Aviso>(k))) above += counts_[k];
+  if (above != 0) out << "; " << (above == 1 ? "el de una lInea estA" : "los de las lIneas estAn") << " arriba";
+  out << "\n";
   for (std::size_t k = 0; k < kAvisos; ++k) {
     for (const std::string& text : texts_[k]) out << text << "\n";
     if (counts_[k] > texts_[k].size() && !(every_ != nullptr && deLinea(static_cast<Aviso>(k))))
