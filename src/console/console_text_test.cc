@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -19,9 +20,12 @@ TEST(ConsoleText, KnowsTheCodesetsLocalesName) {
 }
 
 struct Converted {
+  const char* name;
   Charset charset;
   std::string expected;
 };
+
+void PrintTo(const Converted& c, std::ostream* os) { *os << c.name; }
 
 class InCharset : public testing::TestWithParam<Converted> {};
 
@@ -33,11 +37,12 @@ TEST_P(InCharset, WritesWhatTheCharsetHasAndTheCodeOfTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCharset, InCharset,
-                         testing::Values(Converted{Charset::kUtf8, "\xC3\xB1 \xE2\x82\xAC \xC4\x81 <0xFF>"},
-                                         Converted{Charset::kLatin1, "\xF1 <U+20AC> <U+0101> <0xFF>"},
-                                         Converted{Charset::kLatin9, "\xF1 \xA4 <U+0101> <0xFF>"},
-                                         Converted{Charset::kWindows1252, "\xF1 \x80 <U+0101> <0xFF>"},
-                                         Converted{Charset::kAscii, "<U+00F1> <U+20AC> <U+0101> <0xFF>"}));
+                         testing::Values(Converted{"Utf8", Charset::kUtf8, "\xC3\xB1 \xE2\x82\xAC \xC4\x81 <0xFF>"},
+                                         Converted{"Latin1", Charset::kLatin1, "\xF1 <U+20AC> <U+0101> <0xFF>"},
+                                         Converted{"Latin9", Charset::kLatin9, "\xF1 \xA4 <U+0101> <0xFF>"},
+                                         Converted{"Windows1252", Charset::kWindows1252, "\xF1 \x80 <U+0101> <0xFF>"},
+                                         Converted{"Ascii", Charset::kAscii, "<U+00F1> <U+20AC> <U+0101> <0xFF>"}),
+                         [](const testing::TestParamInfo<Converted>& info) { return std::string(info.param.name); });
 
 TEST(ConsoleText, Latin9LacksTheCurrencySignLatin1Has) {
   std::string out;

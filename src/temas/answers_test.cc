@@ -183,14 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
             "\"AL/Basic Analysis\" (lIneas 2-3): difiere en el Area\n"
             "\"x))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n",
             1},
-        AnswerCase{"FoundButATwinStaysOffThePage", kUtf8 + "3,AL,Analisis Basico,1,k,en,,,,Other\n",
+        AnswerCase{"FoundButATwinStaysOffThePage",
+                   kUtf8 + "3,AL,Analisis Basico,1,k,en,,,,Other\n",
                    {"AL/An\xC3\xA1lisis B\xC3\xA1sico"},
                    "El archivo estA en UTF-8.\n"
                    "\n\"AL/An\xC3\xA1lisis B\xC3\xA1sico\": vortem lo encuentra (lInea 2).\n"
                    "  Pero el catAlogo tiene tambiEn \"AL/Analisis Basico\" (lInea 3), que sOlo difiere en los "
                    "acentos; vortem no lo pone en la pAgina.\n",
                    1},
-        AnswerCase{"AfterACtrlZ", std::string(kBasic) + "\x1A" + "2,IM,Lost,1,k,en,,,,T\n", {"IM/Lost"},
+        AnswerCase{"AfterACtrlZ",
+                   std::string(kBasic) + "\x1A" + "2,IM,Lost,1,k,en,,,,T\n",
+                   {"IM/Lost"},
                    "\n\"IM/Lost\": vortem no lo encuentra, ni se le parece ningUn tema.\n"
                    "  (vortem deja de leer el archivo en la lInea 4: vea los avisos)\n"
                    "\nAvisos: 1\nLInea 4: un byte Ctrl-Z (fin de archivo de MS-DOS); vortem deja de leer ahI y no lee "

@@ -104,9 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"EmptyHoursMakeATier1Topic", std::string(kText) + "1,AL,A,2,t,en,,,0,Topic\n",
                     "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las toma por horas "
                     "y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"},
-        WarningCase{"BlankAndDoubleZeroHours", std::string(kText) + "1,AL,A,2,t,en,,00, 0,Topic\n",
-                    "LInea 3: horas Core-Tier1 \"00\" y Core-Tier2 \" 0\", que no son nUmeros positivos ni \"0\"; vortem "
-                    "las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"},
+        WarningCase{
+            "BlankAndDoubleZeroHours", std::string(kText) + "1,AL,A,2,t,en,,00, 0,Topic\n",
+            "LInea 3: horas Core-Tier1 \"00\" y Core-Tier2 \" 0\", que no son nUmeros positivos ni \"0\"; vortem "
+            "las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"},
         WarningCase{"BothTiersLeftBlank", std::string(kText) + "1,AL,A,2,t,en,,,,Topic\n",
                     "LInea 3: horas Core-Tier1 \"\" y Core-Tier2 \"\", que no son nUmeros positivos ni \"0\"; vortem "
                     "las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"},
@@ -159,39 +160,45 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"EmptyAreaAndNameFirst", "1,,,1,k,en,,,,T\n",
                     "\"/\" (lInea 2): el Area estA vacIa; el nombre estA vacIo; vortem sOlo lo encuentra con el "
                     "argumento escrito exactamente asI\n"},
-        WarningCase{"InvisibleCharacters",
-                    "1,HCI,Dise\xC3\xB1o\xC2\xA0" "Centrado,1,k,es,,,,T\n2,AL,Ana\xCC\x81lisis,1,k,es,,,,T\n"
-                    "3,AL,Ana\xE2\x80\x8Blisis,1,k,es,,,,T\n",
-                    "\"HCI/Dise\xC3\xB1o<U+00A0>Centrado\" (lInea 2): el nombre tiene un espacio duro (<U+00A0>), que "
-                    "parece un blanco y no lo es; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
-                    "\"AL/Ana\xCC\x81lisis\" (lInea 3): el nombre tiene acentos escritos aparte de su letra, como los "
-                    "copia un PDF o un Mac; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
-                    "\"AL/Ana<U+200B>lisis\" (lInea 4): el nombre tiene caracteres que no se ven, como los copia una "
-                    "pAgina web; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
-                    "\"AL/Ana\xCC\x81lisis\" (lInea 3) y \"AL/Ana<U+200B>lisis\" (lInea 4): sOlo difieren en los acentos "
-                    "y caracteres que no se ven; para vortem son dos temas\n"},
-        WarningCase{"CharactersTheCommandLineReads", "1,NC,\"Modelo \"\"cliente\"\"\",1,k,en,,,,T\n2,PL,Uso de $HOME,1,k,en,,,,T\n",
-                    "\"NC/Modelo \"cliente\"\" (lInea 2): el nombre tiene \", $, ` o \\, que la lInea de comandos lee "
-                    "aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
-                    "\"PL/Uso de $HOME\" (lInea 3): el nombre tiene \", $, ` o \\, que la lInea de comandos lee aparte; "
-                    "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
+        WarningCase{
+            "InvisibleCharacters",
+            "1,HCI,Dise\xC3\xB1o\xC2\xA0"
+            "Centrado,1,k,es,,,,T\n2,AL,Ana\xCC\x81lisis,1,k,es,,,,T\n"
+            "3,AL,Ana\xE2\x80\x8Blisis,1,k,es,,,,T\n",
+            "\"HCI/Dise\xC3\xB1o<U+00A0>Centrado\" (lInea 2): el nombre tiene un espacio duro (<U+00A0>), que "
+            "parece un blanco y no lo es; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+            "\"AL/Ana\xCC\x81lisis\" (lInea 3): el nombre tiene acentos escritos aparte de su letra, como los "
+            "copia un PDF o un Mac; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+            "\"AL/Ana<U+200B>lisis\" (lInea 4): el nombre tiene caracteres que no se ven, como los copia una "
+            "pAgina web; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+            "\"AL/Ana\xCC\x81lisis\" (lInea 3) y \"AL/Ana<U+200B>lisis\" (lInea 4): sOlo difieren en los acentos "
+            "y caracteres que no se ven; para vortem son dos temas\n"},
+        WarningCase{
+            "CharactersTheCommandLineReads",
+            "1,NC,\"Modelo \"\"cliente\"\"\",1,k,en,,,,T\n2,PL,Uso de $HOME,1,k,en,,,,T\n",
+            "\"NC/Modelo \"cliente\"\" (lInea 2): el nombre tiene \", $, ` o \\, que la lInea de comandos lee "
+            "aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+            "\"PL/Uso de $HOME\" (lInea 3): el nombre tiene \", $, ` o \\, que la lInea de comandos lee aparte; "
+            "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
         WarningCase{"EmptyAreaOrName", "1,,Basic,1,k,en,,,,T\n2,AL,,1,k,en,,,,T\n",
                     "\"/Basic\" (lInea 2): el Area estA vacIa; vortem sOlo lo encuentra con el argumento escrito "
                     "exactamente asI\n"
                     "\"AL/\" (lInea 3): el nombre estA vacIo; vortem sOlo lo encuentra con el argumento escrito "
                     "exactamente asI\n"},
-        WarningCase{"UnitsThatDifferInCaseOrBlanks",
-                    "1,AL,Basic Analysis,1,k,en,,,,T\n2,IM,Data,1,k,en,,,,T\n3,al,basic analysis,1,k,en,,,,T\n",
-                    "\"AL/Basic Analysis\" (lInea 2) y \"al/basic analysis\" (lInea 4): sOlo difieren en las mayUsculas; "
-                    "para vortem son dos temas\n"},
-        WarningCase{"UnitsThatDifferInAccentsAndEncoding",
-                    "1,SE,Dise\xC3\xB1o,1,k,en,,,,T\n2,SE,Dise\xF1o,1,k,en,,,,T\n3,SE,Diseno,1,k,en,,,,T\n",
-                    "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); sus textos en una "
-                    "de las dos se verAn mal en la pAgina\n"
-                    "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Dise\xC3\xB1o\" (lInea 3): sOlo difieren en la "
-                    "codificaciOn (UTF-8 y Windows-1252); para vortem son dos temas\n"
-                    "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Diseno\" (lInea 4): sOlo difieren en los acentos; para vortem "
-                    "son dos temas\n"},
+        WarningCase{
+            "UnitsThatDifferInCaseOrBlanks",
+            "1,AL,Basic Analysis,1,k,en,,,,T\n2,IM,Data,1,k,en,,,,T\n3,al,basic analysis,1,k,en,,,,T\n",
+            "\"AL/Basic Analysis\" (lInea 2) y \"al/basic analysis\" (lInea 4): sOlo difieren en las mayUsculas; "
+            "para vortem son dos temas\n"},
+        WarningCase{
+            "UnitsThatDifferInAccentsAndEncoding",
+            "1,SE,Dise\xC3\xB1o,1,k,en,,,,T\n2,SE,Dise\xF1o,1,k,en,,,,T\n3,SE,Diseno,1,k,en,,,,T\n",
+            "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); sus textos en una "
+            "de las dos se verAn mal en la pAgina\n"
+            "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Dise\xC3\xB1o\" (lInea 3): sOlo difieren en la "
+            "codificaciOn (UTF-8 y Windows-1252); para vortem son dos temas\n"
+            "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Diseno\" (lInea 4): sOlo difieren en los acentos; para vortem "
+            "son dos temas\n"},
         WarningCase{"AUnitInTwoEncodings", "1,AL,A,1,k,en,,,,Dise\xC3\xB1o\n1,AL,A,2,o,en,Usage,,,Dise\xF1o\n",
                     "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); sus textos en una "
                     "de las dos se verAn mal en la pAgina\n"
@@ -242,9 +249,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "vortem sOlo corta las lIneas en LF y no ve las filas como son. GuArdelo de nuevo como \"CSV UTF-8 "
                     "(delimitado por comas)\"\n",
                     true},
-        WarningCase{"MacRoman", "1,SE,F\x87" "brica,1,k,es,,,,Dise\x96o de f\x87" "bricas\n",
-                    "El archivo parece estar en Mac Roman (el de un Mac antiguo): vortem escribe sus acentos como otros "
-                    "signos en la pAgina. GuArdelo de nuevo como \"CSV UTF-8 (delimitado por comas)\"\n"},
+        WarningCase{
+            "MacRoman",
+            "1,SE,F\x87"
+            "brica,1,k,es,,,,Dise\x96o de f\x87"
+            "bricas\n",
+            "El archivo parece estar en Mac Roman (el de un Mac antiguo): vortem escribe sus acentos como otros "
+            "signos en la pAgina. GuArdelo de nuevo como \"CSV UTF-8 (delimitado por comas)\"\n"},
         WarningCase{"CtrlZBeforeTheEnd", kUnit + "\x1A\r\n2,IM,B,1,k,en,,,,Lost\n2,IM,B,2,t,en,,1,0,Lost\n",
                     "LInea 5: un byte Ctrl-Z (fin de archivo de MS-DOS); vortem deja de leer ahI y no lee las 2 "
                     "lIneas que siguen. QuItelo\n"},

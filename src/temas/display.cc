@@ -35,9 +35,7 @@ void appendShown(std::string& out, char32_t c) {
     case '\r': out += "\\r"; break;
     case '\n': out += "\\n"; break;
     case '\t': out += "\\t"; break;
-    default:
-      out += "\\x";
-      appendHex(out, c, 2);
+    default: out += "\\x"; appendHex(out, c, 2);
   }
 }
 

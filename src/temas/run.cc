@@ -127,7 +127,8 @@ int ListarTemas(const std::string& catalogo, const Opciones& opciones, std::ostr
       salida << "vortem-temas 1.2\n";
     salida.flush();
     if (salida) return 0;
-    errores << "Error de escritura\nNo se pudo escribir " << (opciones.ayuda ? "la ayuda." : "la versiOn.") << std::endl;
+    errores << "Error de escritura\nNo se pudo escribir " << (opciones.ayuda ? "la ayuda." : "la versiOn.")
+            << std::endl;
     return 2;
   }
   try {
