@@ -24,7 +24,7 @@ TEST_P(EditDistance, CountsEditsByteByByte) {
 
 INSTANTIATE_TEST_SUITE_P(Pairs, EditDistance,
                          testing::Values(DistanceCase{"", "", 0}, DistanceCase{"", "abc", 3},
-                                         DistanceCase{"AL/Basic", "al/basic", 4},
+                                         DistanceCase{"AL/Basic", "al/basic", 3},
                                          DistanceCase{"AL/Basic Analisys", "AL/Basic Analysis", 2},
                                          DistanceCase{"kitten", "sitting", 3}, DistanceCase{"flaw", "lawn", 2},
                                          DistanceCase{"\xC1rea", "\xE1rea", 1}));
