@@ -119,14 +119,14 @@ void Checks::quoteTrouble(std::size_t, std::size_t Indice, bool open, std::strin
 }
 
 void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
+  Unit& unit = units_.add(Linea, KA);
   // A row of empty cells, which spreadsheets write for an empty row they
-  // formatted, has no unit anyone asks for and changes no page.
-  if (line_.find_first_not_of(',') == std::string_view::npos) {
-    units_.passOver();
+  // formatted, is of no kind and changes no page.
+  if (!isKnownKind(KA) && line_.find_first_not_of(',') == std::string_view::npos) {
+    bump(unit.empty_rows);
     endLine(Linea, count);
     return;
   }
-  Unit& unit = units_.add(Linea, KA);
   const bool in_cell = cell_.line != 0;
   if (in_cell) cell_.rows.push_back(&unit);
   if (encoding_ == Codificacion::kUtf8 && unit.utf8_line == 0) unit.utf8_line = Linea;

@@ -180,6 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
             "aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
             "\"PL/Uso de $HOME\" (lInea 3): el nombre tiene \", $, ` o \\, que la lInea de comandos lee aparte; "
             "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
+        // A row of empty cells of a unit that has rows of its own is counted with them.
+        WarningCase{"RowsOfEmptyCellsBesideAnEmptyName", "1,,,1,k,en,,,,T\n,,,,,,,,,\n",
+                    "\"/\" (lIneas 2-3): el Area estA vacIa; el nombre estA vacIo; vortem sOlo lo encuentra con el "
+                    "argumento escrito exactamente asI\n"},
         WarningCase{"EmptyAreaOrName", "1,,Basic,1,k,en,,,,T\n2,AL,,1,k,en,,,,T\n",
                     "\"/Basic\" (lInea 2): el Area estA vacIa; vortem sOlo lo encuentra con el argumento escrito "
                     "exactamente asI\n"

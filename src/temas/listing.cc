@@ -39,9 +39,13 @@ void printUnit(const Unit& unit, std::string& line, std::ostream& out) {
 }  // namespace
 
 void printUnits(const Units& units, bool searched, std::ostream& out) {
-  std::size_t shown = 0, rows = 0;
+  // Units that only stray lines make (cut out of a cell, rows of empty
+  // cells) are no units anyone wrote: the warnings tell of the lines.
+  std::size_t shown = 0, rows = 0, all = 0;
   std::string line;
   for (const Unit& unit : units.all()) {
+    if (unit.phantom()) continue;
+    ++all;
     if (!unit.shown) continue;
     printUnit(unit, line, out);
     ++shown;
@@ -49,7 +53,7 @@ void printUnits(const Units& units, bool searched, std::ostream& out) {
   }
   out << "\n";
   if (searched) out << shown << " de ";
-  out << units.all().size() << (units.all().size() == 1 ? " tema, " : " temas, ");
+  out << all << (all == 1 ? " tema, " : " temas, ");
   if (searched) out << rows << " de ";
   out << units.rows() << (units.rows() == 1 ? " fila.\n" : " filas.\n");
 }

@@ -65,7 +65,7 @@ void lookAlikes(const Units& units, Warnings& warnings) {
   std::vector<std::pair<std::uint64_t, std::size_t>> hashes;  // hash, unit
   for (std::size_t i = 0; i < units.all().size(); ++i) {
     const Unit& unit = units.all()[i];
-    if (unit.shown && unit.invented != unit.rows) hashes.emplace_back(plegadoHash(unit.area, unit.name), i);
+    if (unit.shown && !unit.phantom()) hashes.emplace_back(plegadoHash(unit.area, unit.name), i);
   }
   std::sort(hashes.begin(), hashes.end());
   std::vector<std::pair<std::size_t, std::size_t>> alike;  // later unit, earlier unit
@@ -103,7 +103,7 @@ std::string unitOf(const Unit& unit) { return "\"" + unit.shownName() + "\" (" +
 
 void checkUnits(const Units& units, Warnings& warnings) {
   for (const Unit& unit : units.all()) {
-    if (!unit.shown || unit.invented == unit.rows) continue;
+    if (!unit.shown || unit.phantom()) continue;
     if (!unit.reachesPage()) {
       warnings.add(Aviso::kNeverFound,
                    [&] { return unitOf(unit) + ": sOlo tiene filas de tipo desconocido; vortem no lo encuentra"; });

@@ -54,6 +54,7 @@ struct Unit {
   Count empty_texts = 0;  // text rows with an empty text
   Count passes = 0;
   Count invented = 0;                // rows vortem reads from inside a cell cut by a line break
+  Count empty_rows = 0;              // rows of empty cells, of no kind
   std::size_t first_empty_text = 0;  // the line of the first text row with an empty text
   std::size_t second_pass = 0;       // the line whose row begins the second pass
   // The first line of a row with text beyond ASCII in each encoding; 0 for none.
@@ -77,6 +78,9 @@ struct Unit {
   // slash, so the area code may hold none, and drops one that holds "))".
   bool slashInArea() const { return area.find('/') != std::string_view::npos; }
   bool dropped() const { return typed().find("))") != std::string::npos; }
+  // Whether it is only rows that are not meant as rows: lines cut out of a
+  // cell, rows of empty cells. It is not listed, nor checked.
+  bool phantom() const { return static_cast<std::uint64_t>(invented) + empty_rows >= rows; }
   // Whether vortem finds it by its typed form.
   bool findable() const { return reachesPage() && !slashInArea() && !dropped(); }
 };
@@ -92,8 +96,6 @@ class Units {
   // Adds the row of line `line` to its unit's summary, making the unit the
   // first time, and returns that unit.
   Unit& add(std::size_t line, const Fila& row);
-  // Counts a row that belongs to no unit shown: one of empty cells.
-  void passOver() { ++rows_; }
   // The placement the last row added was given, and the one it would have
   // been given by the grouping as it stood before it.
   const Placement& lastPlacement() const { return placement_; }
