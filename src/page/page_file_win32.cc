@@ -1,9 +1,16 @@
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+
+// aclapi.h needs windows.h before it.
 #include <windows.h>
 
+#include <aclapi.h>
+
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "page/fd_stream.h"
 #include "page/page_file.h"
@@ -21,13 +28,13 @@ bool markForDeletion(HANDLE file, bool mark) {
 
 // Creates a file under a name no file has yet, marked for deletion, and
 // returns a text-mode descriptor for it (-1 on failure, nothing left). It
-// may be renamed while open.
+// may be renamed while open, and its security read and set through it.
 int createFresh(const std::string& path, std::string& temporary) {
   const unsigned long seed = GetCurrentProcessId() ^ GetTickCount();
   for (unsigned long i = 0; i < 100; ++i) {
     temporary = path + "." + std::to_string(seed + i * 7919) + ".tmp";
-    const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE | DELETE | READ_CONTROL | WRITE_DAC,
+                                    FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
       if (GetLastError() == ERROR_FILE_EXISTS) continue;
       return -1;
@@ -52,6 +59,117 @@ bool fill(int fd, const std::function<void(std::ostream&)>& write) {
   return buffer.flushAll();
 }
 
+// Writes into the file itself, as a plain open for writing does; `create`
+// where there is none yet.
+bool writeInPlace(const std::string& path, bool create, const std::function<void(std::ostream&)>& write) {
+  const int fd = _open(path.c_str(), _O_WRONLY | _O_TRUNC | _O_TEXT | (create ? _O_CREAT : 0), _S_IREAD | _S_IWRITE);
+  if (fd < 0) return false;
+  return writeAndClose(fd, write);
+}
+
+// The file that `path` reaches, as Windows follows symbolic links, so that a
+// link stays a link and the file it ends at gets the page, as on Linux:
+// `path` itself where it is no link or does not exist. `dangling`: a link
+// that leads to no file.
+std::string reachedFile(const std::string& path, bool& dangling) {
+  dangling = false;
+  const DWORD attributes = GetFileAttributesA(path.c_str());  // the link's own
+  if (attributes == INVALID_FILE_ATTRIBUTES) return path;
+  const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    dangling = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+               (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND);
+    return path;
+  }
+  std::string reached(MAX_PATH, '\0');
+  DWORD size = GetFinalPathNameByHandleA(file, &reached[0], static_cast<DWORD>(reached.size()), VOLUME_NAME_DOS);
+  if (size >= reached.size()) {
+    reached.resize(size);
+    size = GetFinalPathNameByHandleA(file, &reached[0], static_cast<DWORD>(reached.size()), VOLUME_NAME_DOS);
+  }
+  CloseHandle(file);
+  if (size == 0 || size >= reached.size()) return path;
+  reached.resize(size);
+  // \\?\C:\folder\file, or \\?\UNC\server\share\file: the plain forms.
+  if (reached.compare(0, 8, "\\\\?\\UNC\\") == 0) return "\\" + reached.substr(7);
+  if (reached.compare(0, 4, "\\\\?\\") == 0) return reached.substr(4);
+  return reached;
+}
+
+// Gives the new file the attributes of the old page that a file keeps for
+// itself (hidden, system, not indexed) and its creation time. The archive
+// mark is set: the contents are new, and a backup must see them.
+bool takeAttributes(HANDLE file, const WIN32_FILE_ATTRIBUTE_DATA& old) {
+  FILE_BASIC_INFO basic = {};
+  basic.CreationTime.LowPart = old.ftCreationTime.dwLowDateTime;
+  basic.CreationTime.HighPart = static_cast<LONG>(old.ftCreationTime.dwHighDateTime);
+  const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  basic.FileAttributes = (old.dwFileAttributes & kept) | FILE_ATTRIBUTE_ARCHIVE;
+  return SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic) != 0;
+}
+
+// The access list (ACL) of a file, by name or through a handle.
+class AccessList {
+ public:
+  explicit AccessList(const std::string& path)
+      : read_(GetNamedSecurityInfoA(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list_,
+                                    nullptr, &security_) == ERROR_SUCCESS) {}
+  explicit AccessList(HANDLE file)
+      : read_(GetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list_, nullptr,
+                              &security_) == ERROR_SUCCESS) {}
+  AccessList(const AccessList&) = delete;
+  AccessList& operator=(const AccessList&) = delete;
+  ~AccessList() {
+    if (security_ != nullptr) LocalFree(security_);
+  }
+
+  bool read() const { return read_; }
+  // Whether the list does not inherit the folder's entries.
+  bool isProtected() const {
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision;
+    return GetSecurityDescriptorControl(security_, &control, &revision) && (control & SE_DACL_PROTECTED) != 0;
+  }
+  bool operator==(const AccessList& other) const {
+    if (isProtected() != other.isProtected()) return false;
+    if (list_ == nullptr || other.list_ == nullptr) return list_ == other.list_;
+    return list_->AclSize == other.list_->AclSize && std::memcmp(list_, other.list_, list_->AclSize) == 0;
+  }
+  // Gives `file` this list: its own entries, and the folder's where it
+  // inherits them.
+  bool giveTo(HANDLE file) const {
+    const SECURITY_INFORMATION what =
+        DACL_SECURITY_INFORMATION |
+        (isProtected() ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    return SetSecurityInfo(file, SE_FILE_OBJECT, what, nullptr, nullptr, list_, nullptr) == ERROR_SUCCESS;
+  }
+
+ private:
+  PACL list_ = nullptr;
+  PSECURITY_DESCRIPTOR security_ = nullptr;
+  bool read_;
+};
+
+// Gives the new file the old page's access list where they differ: a new
+// file takes the folder's inheritable entries only, and would lose those
+// given to the page itself. False where the new file cannot have the same
+// list as the system reports it (Wine keeps a list as Unix permission bits,
+// which cannot hold every list).
+bool takeSecurity(HANDLE file, const std::string& page) {
+  const AccessList old(page);
+  if (!old.read()) return false;
+  {
+    const AccessList now(file);
+    if (!now.read()) return false;
+    if (now == old) return true;
+  }
+  if (!old.giveTo(file)) return false;
+  const AccessList given(file);
+  return given.read() && given == old;
+}
+
 // Windows replaces a read-only file or removes a folder only after the
 // whole page was written, and Wine not at all: both are refused before.
 bool mayReplace(const std::string& path) {
@@ -62,12 +180,23 @@ bool mayReplace(const std::string& path) {
 
 }  // namespace
 
-bool GuardarArchivo(const std::string& path, const std::function<void(std::ostream&)>& write) {
+bool GuardarArchivo(const std::string& name, const std::function<void(std::ostream&)>& write) {
+  bool dangling;
+  const std::string path = reachedFile(name, dangling);
+  if (dangling) return writeInPlace(name, true, write);  // the link's file is created through it
   if (!mayReplace(path)) return false;
+  WIN32_FILE_ATTRIBUTE_DATA old;
+  const bool replacing = GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &old) != 0;
   std::string temporary;
   const int fd = createFresh(path, temporary);
   if (fd < 0) return false;
   const HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  // Where the new file cannot be made to look as the old page did, only
+  // writing into the page keeps that.
+  if (replacing && !(takeAttributes(file, old) && takeSecurity(file, path))) {
+    _close(fd);  // the mark deletes it
+    return writeInPlace(path, false, write);
+  }
   bool ok;
   try {
     ok = fill(fd, write);
@@ -75,6 +204,9 @@ bool GuardarArchivo(const std::string& path, const std::function<void(std::ostre
     _close(fd);
     throw;
   }
+  // Written through to the disk before it replaces the page, so that a
+  // power cut cannot leave an empty page where the old one was.
+  ok = ok && FlushFileBuffers(file) != 0;
   // The mark comes off only for the move, and back on when the move fails.
   ok = ok && markForDeletion(file, false);
   if (ok && !MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
