@@ -28,13 +28,23 @@ bool markForDeletion(HANDLE file, bool mark) {
 
 // Creates a file under a name no file has yet, marked for deletion, and
 // returns a text-mode descriptor for it (-1 on failure, nothing left). It
-// may be renamed while open, and its security read and set through it.
+// may be renamed while open, and its access list read and set through it
+// where the folder lets its owner do that.
 int createFresh(const std::string& path, std::string& temporary) {
   const unsigned long seed = GetCurrentProcessId() ^ GetTickCount();
+  const DWORD kWriting = GENERIC_WRITE | DELETE;
+  DWORD access = kWriting | READ_CONTROL | WRITE_DAC;
   for (unsigned long i = 0; i < 100; ++i) {
     temporary = path + "." + std::to_string(seed + i * 7919) + ".tmp";
-    const HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE | DELETE | READ_CONTROL | WRITE_DAC,
-                                    FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    auto create = [&] {
+      return CreateFileA(temporary.c_str(), access, FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+    };
+    HANDLE file = create();
+    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED && access != kWriting) {
+      access = kWriting;  // an "owner rights" entry may withhold the rights to the list
+      file = create();
+    }
     if (file == INVALID_HANDLE_VALUE) {
       if (GetLastError() == ERROR_FILE_EXISTS) continue;
       return -1;
@@ -67,10 +77,35 @@ bool writeInPlace(const std::string& path, bool create, const std::function<void
   return writeAndClose(fd, write);
 }
 
+// Whether two names of files stand in the same folder, however each names
+// it (a drive letter given by subst, a junction on the way).
+bool sameFolder(const std::string& a, const std::string& b) {
+  BY_HANDLE_FILE_INFORMATION info[2];
+  const std::string* names[] = {&a, &b};
+  for (int i = 0; i < 2; ++i) {
+    const std::string& name = *names[i];
+    const std::size_t cut = name.find_last_of("\\/:");
+    const std::string folder = (cut == std::string::npos ? std::string() : name.substr(0, cut + 1)) + ".";
+    const HANDLE handle = CreateFileA(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const bool read = GetFileInformationByHandle(handle, &info[i]) != 0;
+    CloseHandle(handle);
+    if (!read) return false;
+  }
+  return info[0].dwVolumeSerialNumber == info[1].dwVolumeSerialNumber &&
+         info[0].nFileIndexHigh == info[1].nFileIndexHigh && info[0].nFileIndexLow == info[1].nFileIndexLow;
+}
+
+std::string fileName(const std::string& path) { return path.substr(path.find_last_of("\\/:") + 1); }
+
 // The file that `path` reaches, as Windows follows symbolic links, so that a
 // link stays a link and the file it ends at gets the page, as on Linux:
-// `path` itself where it is no link or does not exist. `dangling`: a link
-// that leads to no file.
+// `path` itself where it is no link or does not exist. A link is told by
+// its attribute, or by where the file it reaches stands (Wine shows Unix
+// links as the files they reach); a file reached by another name of its own
+// folder (subst, a junction) keeps the name as given, which may be the
+// shorter. `dangling`: a link that leads to no file.
 std::string reachedFile(const std::string& path, bool& dangling) {
   dangling = false;
   const DWORD attributes = GetFileAttributesA(path.c_str());  // the link's own
@@ -93,9 +128,14 @@ std::string reachedFile(const std::string& path, bool& dangling) {
   if (size == 0 || size >= reached.size()) return path;
   reached.resize(size);
   // \\?\C:\folder\file, or \\?\UNC\server\share\file: the plain forms.
-  if (reached.compare(0, 8, "\\\\?\\UNC\\") == 0) return "\\" + reached.substr(7);
-  if (reached.compare(0, 4, "\\\\?\\") == 0) return reached.substr(4);
-  return reached;
+  if (reached.compare(0, 8, "\\\\?\\UNC\\") == 0) {
+    reached = "\\" + reached.substr(7);
+  } else if (reached.compare(0, 4, "\\\\?\\") == 0) {
+    reached.erase(0, 4);
+  }
+  const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ||
+                    lstrcmpiA(fileName(reached).c_str(), fileName(path).c_str()) != 0 || !sameFolder(reached, path);
+  return link ? reached : path;
 }
 
 // Gives the new file the attributes of the old page that a file keeps for

@@ -379,6 +379,10 @@ link_kept() {
   [[ -L $2/Vortem.htm ]] || echo " windows put a file in the link's place;"
 }
 page_file_case "a symbolic link named Vortem.htm stays a link, its file gets the page" link_elsewhere link_kept
+link_same_name() {
+  printf 'earlier page' >"$2/../e/Vortem.htm" && ln -sf ../e/Vortem.htm "$2/Vortem.htm"
+}
+page_file_case "a symbolic link to a Vortem.htm in another folder stays a link" link_same_name link_kept
 hidden_system() {
   [[ $1 == windows ]] || return 0
   (cd "$2" && "$wine" cmd /c attrib +h Vortem.htm && "$wine" cmd /c attrib +s Vortem.htm) >/dev/null 2>&1
