@@ -130,8 +130,8 @@ enum class Look { kRead, kChanged, kUnreadable };
 // file `old`, without opening it for writing: that would tell whoever
 // watches the file that it was written (inotify) and break a lease another
 // process holds on it. A page its owner may write but not read, or one
-// whose lease a read would break too, is read by its name in /proc instead,
-// which opens nothing.
+// another process holds a write lease on (which even a read must wait for),
+// is read by its name in /proc instead, which opens nothing.
 Look readOldAttributes(int folder, const std::string& name, const struct stat& old, Attributes& attributes) {
   bool by_name = false;
   Descriptor file(openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
