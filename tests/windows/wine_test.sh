@@ -33,7 +33,7 @@ fi
 
 work=$(mktemp -d)
 # Wine's server may still be writing into the prefix: it is stopped first.
-trap '{ [[ -x ${wine%/*}/wineserver ]] && "${wine%/*}/wineserver" -k; } 2>/dev/null; rm -rf "$work"' EXIT
+trap '{ [[ -x ${wine%/*}/wineserver ]] && "${wine%/*}/wineserver" -k; } 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 failures=0 passes=0
 
