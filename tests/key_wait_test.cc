@@ -61,7 +61,8 @@ class AtTerminal : public ProgramTest {
   // Starts the program in a session of its own at the terminal. `flooded`:
   // it is to be sent SIGCONT without pause, which keeps LeakSanitizer's
   // check at exit (threads stopped through ptrace) from ever completing.
-  pid_t startAtTerminal(const std::vector<std::string>& args, bool flooded = false) {
+  pid_t startAtTerminal(const std::vector<std::string>& args, bool flooded = false,
+                        const std::vector<std::string>& environment = {}) {
     shown_.clear();
     std::vector<char*> argv = {const_cast<char*>(VORTEM_BINARY)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -81,6 +82,7 @@ class AtTerminal : public ProgramTest {
         const char* options = getenv("ASAN_OPTIONS");
         setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(), 1);
       }
+      for (const std::string& variable : environment) putenv(const_cast<char*>(variable.c_str()));
       alarm(60);  // survives exec: a hung program is killed
       execv(argv[0], argv.data());
       _exit(127);
@@ -216,6 +218,285 @@ TEST_F(AtTerminal, GoOnSignalsNeverKeepTheWaitsSettingsNorHangARun) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     ASSERT_EQ(settingsOf(terminal_), before_);
   }
+}
+
+// An arrow key whose bytes arrive apart, as over a slow link: ESC, then
+// the rest a little later, well inside a terminal's escape timeout. It is
+// one key, and must answer one wait only.
+struct SplitKeyCase {
+  const char* name;
+  std::vector<std::string> pieces;  // written 10 ms apart
+};
+
+void PrintTo(const SplitKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class SplitKey : public AtTerminal, public testing::WithParamInterface<SplitKeyCase> {};
+
+TEST_P(SplitKey, AnswersOneWaitOnly) {
+  const pid_t pid = startAtTerminal({"C", "AL/U"});
+  bool answered = waitForText("Pulse una tecla para empezar...") && waitForKeyWait();
+  if (answered) {
+    for (const std::string& piece : GetParam().pieces) {
+      press(piece);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    answered = waitForText("Presione una tecla para salir.") && waitForKeyWait();
+  }
+  // The second wait must still be waiting.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  siginfo_t info = {};
+  const bool ended_by_itself =
+      waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+  if (answered && !ended_by_itself) press("y");
+  const bool ended = endsInTime(pid);
+  if (!ended) kill(pid, SIGKILL);
+  const int status = reap(pid);
+  EXPECT_TRUE(answered) << shown_;
+  EXPECT_FALSE(ended_by_itself) << "the rest of the key answered the second wait";
+  EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(settingsOf(terminal_), before_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SplitKey,
+                         testing::Values(SplitKeyCase{"arrow", {"\x1b", "[A"}},
+                                         SplitKeyCase{"arrow_in_application_mode", {"\x1b", "OA"}},
+                                         SplitKeyCase{"ctrl_arrow_in_three_pieces", {"\x1b", "[1;", "5A"}}),
+                         [](const testing::TestParamInfo<SplitKeyCase>& info) { return info.param.name; });
+
+// A shell of the test's own: the session leader at the terminal, which runs
+// the program as a job in a process group of its own and, when the test
+// asks, does what a shell's job control does: gives the job the terminal
+// and lets it go on (fg), takes the terminal back, lets the job go on in the
+// background (bg), signals it, and tells when it stops or ends. The test
+// sets the terminal itself, as the programs in the foreground would.
+class JobAtTerminal : public AtTerminal {
+ protected:
+  void SetUp() override {
+    AtTerminal::SetUp();
+    if (!IsSkipped()) {
+      ASSERT_EQ(tcgetattr(terminal_, &sane_), 0);
+    }
+  }
+  void TearDown() override {
+    if (shell_ > 0) {
+      close(to_shell_);  // the shell kills the job and ends
+      close(from_shell_);
+      if (!endsInTime(shell_)) kill(shell_, SIGKILL);
+      reap(shell_);
+    }
+    AtTerminal::TearDown();
+  }
+
+  // Starts the shell, which starts the program in the foreground or in the
+  // background; returns false when it did not.
+  bool startJob(bool foreground, const std::vector<std::string>& environment = {}) {
+    int requests[2], answers[2];
+    if (pipe(requests) != 0 || pipe(answers) != 0) return false;
+    shell_ = fork();
+    if (shell_ == 0) {
+      close(requests[1]);
+      close(answers[0]);
+      runShell(requests[0], answers[1], foreground, environment);
+    }
+    close(requests[0]);
+    close(answers[1]);
+    to_shell_ = requests[1];
+    from_shell_ = answers[0];
+    return answer().rfind("started", 0) == 0;
+  }
+
+  // Sends one request to the shell and returns its answer.
+  std::string ask(const std::string& request) {
+    const std::string line = request + "\n";
+    if (write(to_shell_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) return "unsent";
+    return answer();
+  }
+
+  void setTerminal(const termios& settings) { ASSERT_EQ(tcsetattr(terminal_, TCSANOW, &settings), 0); }
+
+  // The terminal as another program would set it: no echo, no line mode.
+  termios editorSettings() const {
+    termios t = sane_;
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
+    t.c_iflag &= ~static_cast<tcflag_t>(ICRNL | IXON);
+    return t;
+  }
+
+  termios sane_;  // the settings the terminal starts with
+
+ private:
+  std::string answer() {
+    std::string line;
+    const auto end = Clock::now() + std::chrono::seconds(20);
+    char c;
+    while (Clock::now() < end) {
+      pollfd p{from_shell_, POLLIN, 0};
+      if (poll(&p, 1, 100) != 1) continue;
+      if (read(from_shell_, &c, 1) != 1) break;
+      if (c == '\n') return line;
+      line += c;
+    }
+    return "no answer: " + line;
+  }
+
+  // The shell's side; never returns.
+  [[noreturn]] void runShell(int requests, int answers, bool foreground, const std::vector<std::string>& environment) {
+    setsid();
+    ioctl(terminal_, TIOCSCTTY, 0);
+    for (int fd = 0; fd <= 2; ++fd) dup2(terminal_, fd);
+    close(master_);
+    alarm(120);
+    // A shell sets the terminal from the background, when its job has it.
+    sigset_t ttou;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, nullptr);
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      if (foreground) tcsetpgrp(STDIN_FILENO, getpid());
+      sigprocmask(SIG_UNBLOCK, &ttou, nullptr);
+      close(requests);
+      close(answers);
+      if (chdir(work().c_str()) != 0) _exit(126);
+      const rlimit no_core{0, 0};
+      setrlimit(RLIMIT_CORE, &no_core);
+      for (const std::string& variable : environment) putenv(const_cast<char*>(variable.c_str()));
+      alarm(60);
+      const char* argv[] = {VORTEM_BINARY, "C", "AL/U", nullptr};
+      execv(argv[0], const_cast<char**>(argv));
+      _exit(127);
+    }
+    setpgid(job, job);
+    if (foreground) tcsetpgrp(STDIN_FILENO, job);
+    auto say = [answers](const std::string& text) {
+      const std::string line = text + "\n";
+      if (write(answers, line.data(), line.size()) < 0) _exit(1);
+    };
+    say("started " + std::to_string(job));
+    std::string request;
+    for (char c; read(requests, &c, 1) == 1;) {
+      if (c != '\n') {
+        request += c;
+        continue;
+      }
+      if (request == "wait") {
+        std::string what = "running";
+        for (int i = 0; i < 10000; ++i) {
+          int status = 0;
+          if (waitpid(job, &status, WUNTRACED | WNOHANG) == job) {
+            if (WIFSTOPPED(status)) what = "stopped " + std::to_string(WSTOPSIG(status));
+            if (WIFEXITED(status)) what = "ended " + std::to_string(WEXITSTATUS(status));
+            if (WIFSIGNALED(status)) what = "signalled " + std::to_string(WTERMSIG(status));
+            break;
+          }
+          usleep(1000);
+        }
+        say(what);
+      } else if (request == "fg") {
+        tcsetpgrp(STDIN_FILENO, job);
+        kill(-job, SIGCONT);
+        say("ok");
+      } else if (request == "bg") {
+        kill(-job, SIGCONT);
+        say("ok");
+      } else if (request == "take") {
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+        say("ok");
+      } else if (request.rfind("signal ", 0) == 0) {
+        kill(job, std::stoi(request.substr(7)));
+        say("ok");
+      } else {
+        say("unknown request " + request);
+      }
+      request.clear();
+    }
+    kill(job, SIGKILL);
+    waitpid(job, nullptr, 0);
+    _exit(0);
+  }
+
+  pid_t shell_ = -1;
+  int to_shell_ = -1, from_shell_ = -1;
+};
+
+const std::string kStoppedByTstp = "stopped " + std::to_string(SIGTSTP);
+
+// Ctrl-Z the instant the wait has taken the terminal out of line mode,
+// before the wait could note it (a preloaded shim raises SIGTSTP as the
+// call returns): after fg the wait must have the terminal again, so that one
+// key, with no Enter, answers it.
+TEST_F(JobAtTerminal, CtrlZTheInstantTheWaitTakesTheTerminal) {
+  if (kAddressSanitizer) GTEST_SKIP() << "a preloaded library cannot run under the address sanitizer";
+  ASSERT_TRUE(startJob(true, {std::string("LD_PRELOAD=") + VORTEM_INJECTION_SHIM, "VORTEM_SHIM_TSTP_AFTER_RAW=1"}));
+  ASSERT_TRUE(waitForText("Pulse una tecla para empezar...")) << shown_;
+  ASSERT_EQ(ask("wait"), kStoppedByTstp);
+  EXPECT_EQ(settingsOf(terminal_), before_);
+  ASSERT_EQ(ask("take"), "ok");
+  ASSERT_EQ(ask("fg"), "ok");
+  ASSERT_TRUE(waitForKeyWait()) << "after fg the wait is in line mode";
+  press("x");
+  ASSERT_TRUE(waitForText("Presione una tecla para salir.") && waitForKeyWait()) << shown_;
+  press("y");
+  EXPECT_EQ(ask("wait"), "ended 0");
+  EXPECT_EQ(settingsOf(terminal_), before_);
+}
+
+// Started in the background (`&`) while the shell has the terminal with
+// settings of its own (no echo, as at a password prompt): the wait stops
+// the program until fg, and only then takes the terminal, whose settings at
+// that moment (the shell's for the jobs it runs) are those it puts back.
+TEST_F(JobAtTerminal, StartedInTheBackgroundTakesTheTerminalAtFg) {
+  termios shells = sane_;
+  shells.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  setTerminal(shells);
+  const std::string shells_seen = settingsOf(terminal_);
+  ASSERT_TRUE(startJob(false));
+  ASSERT_TRUE(waitForText("Pulse una tecla para empezar...")) << shown_;
+  const std::string stopped = ask("wait");
+  ASSERT_EQ(stopped.rfind("stopped", 0), 0u) << "a wait in the background must stop the program: " << stopped;
+  EXPECT_EQ(settingsOf(terminal_), shells_seen) << "the program set the terminal from the background";
+  setTerminal(sane_);  // the shell runs fg with its settings for jobs
+  ASSERT_EQ(ask("fg"), "ok");
+  ASSERT_TRUE(waitForKeyWait()) << "after fg the wait is in line mode";
+  press("x");
+  ASSERT_TRUE(waitForText("Presione una tecla para salir.") && waitForKeyWait()) << shown_;
+  press("y");
+  EXPECT_EQ(ask("wait"), "ended 0");
+  EXPECT_EQ(settingsOf(terminal_), before_) << "the settings seen from the background were put back";
+}
+
+// Ctrl-Z at the wait, bg, and then the shell's `kill`, which sends SIGTERM
+// and SIGCONT, while another program has the terminal with settings of its
+// own: the run ends by SIGTERM and leaves that program's settings alone.
+TEST_F(JobAtTerminal, EndedInTheBackgroundLeavesTheForegroundsSettings) {
+  ASSERT_TRUE(startJob(true));
+  ASSERT_TRUE(waitForText("Pulse una tecla para empezar...") && waitForKeyWait()) << shown_;
+  press("\x1a");  // Ctrl-Z
+  ASSERT_EQ(ask("wait"), kStoppedByTstp);
+  EXPECT_EQ(settingsOf(terminal_), before_);
+  ASSERT_EQ(ask("take"), "ok");
+  ASSERT_EQ(ask("bg"), "ok");
+  ASSERT_EQ(ask("wait"), "stopped " + std::to_string(SIGTTIN)) << "the wait's read from the background";
+  setTerminal(editorSettings());
+  const std::string editors = settingsOf(terminal_);
+  ASSERT_EQ(ask("signal " + std::to_string(SIGTERM)), "ok");
+  ASSERT_EQ(ask("bg"), "ok");
+  EXPECT_EQ(ask("wait"), "signalled " + std::to_string(SIGTERM));
+  EXPECT_EQ(settingsOf(terminal_), editors);
+}
+
+// SIGTSTP while the program waits and the shell has taken the terminal for
+// another program: it stops, and leaves that program's settings alone.
+TEST_F(JobAtTerminal, StoppedWhileAnotherHasTheTerminalLeavesItsSettings) {
+  ASSERT_TRUE(startJob(true));
+  ASSERT_TRUE(waitForText("Pulse una tecla para empezar...") && waitForKeyWait()) << shown_;
+  ASSERT_EQ(ask("take"), "ok");
+  setTerminal(editorSettings());
+  const std::string editors = settingsOf(terminal_);
+  ASSERT_EQ(ask("signal " + std::to_string(SIGTSTP)), "ok");
+  EXPECT_EQ(ask("wait"), kStoppedByTstp);
+  EXPECT_EQ(settingsOf(terminal_), editors);
 }
 
 }  // namespace

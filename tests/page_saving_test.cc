@@ -3,7 +3,9 @@
 // reported as saved when it was not, and no temporary file left behind.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -214,6 +216,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  EXPECT_EQ(readFile(w / "Vortem.htm"), kEarlier);
                                  EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0444u);
                                }},
+                    // Its owner may write it but not read it: its attributes are read
+                    // without opening it.
+                    SavingCase{"page_its_owner_cannot_read_is_replaced_whole", User::kNobody,
+                               [](const fs::path& w, const fs::path&, struct stat& st) {
+                                 own(w, kNobody);
+                                 writeFile(w / "Vortem.htm", kEarlier);
+                                 own(w / "Vortem.htm", kNobody);
+                                 chmod((w / "Vortem.htm").c_str(), 0200);
+                                 st = statOf(w / "Vortem.htm");
+                               },
+                               true,
+                               [](const fs::path& w, const fs::path&, const struct stat& st) {
+                                 EXPECT_EQ(readFile(w / "Vortem.htm"), kPage);
+                                 EXPECT_EQ(statOf(w / "Vortem.htm").st_mode & 07777, 0200u);
+                                 EXPECT_NE(statOf(w / "Vortem.htm").st_ino, st.st_ino);
+                               }},
                     SavingCase{"page_in_a_folder_the_user_cannot_write", User::kNobody,
                                [](const fs::path& w, const fs::path&, struct stat&) {
                                  writeFile(w / "Vortem.htm", kEarlier);
@@ -398,6 +416,125 @@ TEST_F(PageSavingRun, TwoRunsAtOnceBothSaveOneWholePage) {
     EXPECT_TRUE(page == pages[0] || page == pages[1]) << "a mix of both runs, " << page.size() << " bytes";
     expectNoTemporary(work());
   }
+}
+
+// A second run replaces the page while the first is between finding the
+// file its name reaches and looking at that file (held there by the
+// preloaded shim). The first must replace what stands there now, never write
+// into it: a file-size limit then ends it half way through its page, and the
+// second run's page must survive whole.
+TEST_F(PageSavingRun, PageReplacedByAnotherRunMeanwhileIsNeverWrittenInto) {
+  if (kAddressSanitizer) GTEST_SKIP() << "a preloaded library cannot run under the address sanitizer";
+  std::string catalogue = "h\n";
+  for (int i = 0; i < 4000; ++i)
+    catalogue += "1,AL,U,1,t,en,,1,0,a topic of some length for a page of some 300 KB " + std::to_string(i) + "\n";
+  writeFile(work() / "VorTem.csv", catalogue);
+  writeFile(work() / "Vortem.htm", kEarlier);
+  const fs::path held = work().parent_path() / "held";
+  RunOptions options;
+  options.environment = {std::string("LD_PRELOAD=") + VORTEM_INJECTION_SHIM,
+                         "VORTEM_SHIM_HOLD_READLINKAT=" + held.string()};
+  options.file_size_limit = 128 * 1024;
+  options.file_size_signal = true;
+  const Started first = start({"A", "AL/U"}, options);
+  bool holding = false;
+  for (int i = 0; i < 1000 && !(holding = fs::exists(held)); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+  const Outcome second = run({"B", "AL/U"});
+  const std::string page = readFile(work() / "Vortem.htm");
+  fs::remove(held);
+  const Outcome o = finish(first);
+
+  ASSERT_TRUE(holding) << "the first run never looked at a link";
+  EXPECT_EQ(second.status, 0);
+  EXPECT_GT(page.size(), 128u * 1024);
+  EXPECT_EQ(page.rfind("<html>", 0), 0u);
+  EXPECT_EQ(page.substr(page.size() - 25), "<!-- EOF: Vortem.htm -->\n");
+  EXPECT_TRUE(o.signalled);
+  EXPECT_EQ(o.status, 128 + SIGXFSZ);
+  const std::string now = readFile(work() / "Vortem.htm");
+  EXPECT_TRUE(now == page) << "the second run's page of " << page.size() << " bytes is now " << now.size() << " bytes";
+  expectNoTemporary(work());
+}
+
+// Asking whether the earlier page may be replaced must not open it for
+// writing: a program that watches the page (inotify) would take that for a
+// write, and a lease another program holds on it would be broken, which
+// makes the save wait for that program and then write into the page.
+TEST_F(PageSavingRun, ReplacingNeverOpensTheEarlierPageForWriting) {
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  const fs::path page = work() / "Vortem.htm";
+  writeFile(page, kEarlier);
+  const ino_t earlier = statOf(page).st_ino;
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0) << std::strerror(errno);
+  ASSERT_GE(inotify_add_watch(watch, page.c_str(), IN_MODIFY | IN_CLOSE_WRITE), 0) << std::strerror(errno);
+  // A broken lease is told by SIGIO, which would end the test.
+  struct sigaction quiet = {}, earlier_action = {};
+  quiet.sa_handler = SIG_IGN;
+  sigaction(SIGIO, &quiet, &earlier_action);
+  const int reader = open(page.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool leased = fcntl(reader, F_SETLEASE, F_RDLCK) == 0;
+  const std::string no_lease = std::strerror(errno);
+
+  const Started started = start({"C", "AL/U"});
+  // A lease being broken reads as F_UNLCK; it is then let go, so that the
+  // program need not wait the system's 45 seconds.
+  bool broken = false;
+  for (int i = 0; i < 10000; ++i) {
+    siginfo_t info = {};
+    if (waitid(P_PID, static_cast<id_t>(started.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == started.pid)
+      break;
+    if (leased && !broken && fcntl(reader, F_GETLEASE) != F_RDLCK) {
+      broken = true;
+      fcntl(reader, F_SETLEASE, F_UNLCK);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const Outcome o = finish(started);
+  if (leased) fcntl(reader, F_SETLEASE, F_UNLCK);
+  close(reader);
+  sigaction(SIGIO, &earlier_action, nullptr);
+  std::vector<std::string> writes;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;) {
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->mask & IN_MODIFY) writes.emplace_back("IN_MODIFY");
+      if (event->mask & IN_CLOSE_WRITE) writes.emplace_back("IN_CLOSE_WRITE");
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  close(watch);
+
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(readFile(page), kPage);
+  EXPECT_NE(statOf(page).st_ino, earlier) << "written into, not replaced";
+  EXPECT_EQ(writes, std::vector<std::string>{}) << "the earlier page was opened for writing";
+  EXPECT_FALSE(broken) << "the lease on the earlier page was broken";
+  expectNoTemporary(work());
+  if (!leased) GTEST_SKIP() << "no lease could be taken here (" << no_lease << "); inotify's events were checked";
+}
+
+// A link to a file that is open but removed: only the kernel can reach it
+// (its link in /proc names the file as "NAME (deleted)"), so the page is
+// written through the link.
+TEST_F(PageSavingRun, LinkToARemovedFileHeldOpenIsWrittenThrough) {
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  fs::create_symlink("/proc/self/fd/7", work() / "Vortem.htm");
+  RunOptions held;
+  held.wrapper = {"/bin/sh", "-c",
+                  "exec 7<>../held && rm ../held || exit 125\n"
+                  "\"$0\" \"$@\"; status=$?\n"
+                  "cat <&7 >../received; exit $status"};
+  const Outcome o = run({"C", "AL/U"}, held);
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+  EXPECT_EQ(readFile(work().parent_path() / "received"), kPage);
+  EXPECT_EQ(fs::read_symlink(work() / "Vortem.htm"), "/proc/self/fd/7");
+  expectNoTemporary(work());
 }
 
 TEST_F(PageSavingRun, LinkToStandardOutputThatIsAPipe) {

@@ -130,6 +130,7 @@ Started ProgramTest::start(const std::vector<std::string>& args, const RunOption
       for (int fd = 0; fd <= 2; ++fd) close(fd);
     }
     if (options.no_unnamed_files && !refuseUnnamedFiles()) _exit(124);
+    for (const std::string& variable : options.environment) putenv(const_cast<char*>(variable.c_str()));
     alarm(options.timeout_seconds);  // survives exec: a hung program is killed
     execv(argv[0], argv.data());
     _exit(127);

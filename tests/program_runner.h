@@ -30,6 +30,7 @@ struct RunOptions {
   bool standard_streams_closed = false;  // run with descriptors 0, 1 and 2 closed
   std::string program;                   // the program to run; vortem when empty
   bool no_unnamed_files = false;         // O_TMPFILE refused, as on a file system without it
+  std::vector<std::string> environment;  // NAME=value pairs added to the program's environment
 };
 
 // Whether no_unnamed_files can be had on this machine (a seccomp filter).

@@ -1,9 +1,11 @@
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 
 #include "console/console.h"
@@ -11,20 +13,21 @@
 
 namespace {
 
-// The terminal's settings before the wait, and the wait's own, which a
-// handler puts back only once the wait itself has put them in force: a key
-// pressed after that must not be discarded.
+// The terminal's settings before the wait (`saved_settings`) and the wait's
+// own. `taken`: the wait's settings are to be in force, and the saved ones
+// are what to put back. They are captured only when the program has the
+// terminal: from the background, the settings are those of whatever program
+// the shell runs in the foreground, and must be neither taken as the
+// program's own nor overwritten. Changed with every signal held, or in a
+// handler (which holds every signal).
 termios saved_settings;
 termios wait_settings;
-volatile sig_atomic_t wait_taken = 0;
+volatile sig_atomic_t waiting = 0;  // a key wait is under way
+volatile sig_atomic_t taken = 0;
 const int kJobControlSignals[] = {SIGTSTP, SIGCONT};
 const size_t kJobControlCount = sizeof kJobControlSignals / sizeof kJobControlSignals[0];
 struct sigaction saved_actions[kJobControlCount];
 struct sigaction job_control_action;
-
-// A handler never waits for the terminal's output (TCSANOW): a terminal
-// stopped with Ctrl-S must not keep a signal from acting.
-void restoreSettings() { tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings); }
 
 // False when a shell has put the program in the background. A terminal
 // that is not the controlling one has no foreground, and may be set.
@@ -33,17 +36,43 @@ bool inForeground() {
   return foreground == -1 || foreground == getpgrp();
 }
 
+// Captures the terminal's settings and makes the wait's from them, when the
+// program has the terminal. They count as in force from here on: a handler
+// that runs before they are puts back the same settings, and one that runs
+// after a stop puts them in force again, with TCSANOW, so that nothing is
+// lost. False in the background.
+bool captureSettings() {
+  if (!inForeground() || tcgetattr(STDIN_FILENO, &saved_settings) != 0) return false;
+  wait_settings = saved_settings;
+  wait_settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  wait_settings.c_cc[VMIN] = 1;
+  wait_settings.c_cc[VTIME] = 0;
+  taken = 1;
+  return true;
+}
+
+// Puts the saved settings back, only while the program has the terminal:
+// every signal is held here, SIGTTOU too, so a call from the background
+// would set another program's terminal. A handler never waits for the
+// terminal's output (TCSANOW): a terminal stopped with Ctrl-S must not keep
+// a signal from acting.
+void putSettingsBack() {
+  if (taken && inForeground()) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
+  taken = 0;
+}
+
 // Ctrl-Z stops the program with the terminal as it was; when it goes on in
-// the foreground, the wait takes the terminal again (in the background the
-// read stops it until fg). Every signal is held while this runs, SIGTTOU
-// too: the shell takes the terminal back as soon as another process of the
-// job has stopped, and from the background a terminal call would stop the
-// program before it stops itself, so that fg would only finish that call.
-// Only async-signal-safe calls here.
+// the foreground, the wait takes the terminal again, with the settings it
+// has then; in the background (bg) the terminal is not its own, and the
+// wait's read stops it until fg, which takes it. Every signal is held while
+// this runs, SIGTTOU too: the shell takes the terminal back as soon as
+// another process of the job has stopped, and from the background a
+// terminal call would stop the program before it stops itself, so that fg
+// would only finish that call. Only async-signal-safe calls here.
 extern "C" void onJobControl(int signal_number) {
   const int saved_errno = errno;
   if (signal_number == SIGTSTP) {
-    restoreSettings();
+    putSettingsBack();
     struct sigaction stop = {};
     stop.sa_handler = SIG_DFL;
     sigemptyset(&stop.sa_mask);
@@ -56,7 +85,13 @@ extern "C" void onJobControl(int signal_number) {
     sigprocmask(SIG_BLOCK, &tstp, nullptr);
     sigaction(SIGTSTP, &job_control_action, nullptr);
   }
-  if (wait_taken && inForeground()) tcsetattr(STDIN_FILENO, TCSANOW, &wait_settings);
+  if (waiting) {
+    if (!inForeground()) {
+      taken = 0;  // whoever has the terminal now owns its settings
+    } else if (taken || captureSettings()) {
+      tcsetattr(STDIN_FILENO, TCSANOW, &wait_settings);  // a shell may have set its own when the program stopped
+    }
+  }
   errno = saved_errno;
 }
 
@@ -89,35 +124,61 @@ ssize_t readRetrying(void* buffer, size_t size) {
   return n < 0 ? 0 : n;
 }
 
-void waitOnTerminal() {
-  if (tcgetattr(STDIN_FILENO, &saved_settings) != 0) {
-    char byte;
-    readRetrying(&byte, 1);
-    return;
-  }
-  wait_settings = saved_settings;
-  wait_settings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  wait_settings.c_cc[VMIN] = 1;
-  wait_settings.c_cc[VTIME] = 0;
+// How long after an ESC the bytes that follow are taken for the same key,
+// as terminals' escape timeouts take them: an arrow's bytes may arrive apart
+// over a slow link.
+const auto kEscapeTimeout = std::chrono::milliseconds(50);
 
+// Reads one key press: one byte, and after an ESC whatever arrives within
+// kEscapeTimeout. Whatever else a key sends has arrived by the time this
+// returns, and is discarded after it.
+void readKey() {
+  char key;
+  if (readRetrying(&key, 1) != 1 || key != '\x1b') return;
+  const auto end = std::chrono::steady_clock::now() + kEscapeTimeout;
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return;
+    pollfd input = {STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&input, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return;
+    char rest[64];
+    if (readRetrying(rest, sizeof rest) == 0) return;
+  }
+}
+
+void waitOnTerminal() {
   // Declared first, so that it outlives the handlers: they are taken away
   // with every signal held, after the settings are back.
   std::optional<SignalHold> hold;
-  FatalSignalGuard restore_on_death(restoreSettings);
+  FatalSignalGuard restore_on_death(putSettingsBack);
   JobControl job_control;
-  // Waiting for the output to drain, the call can be interrupted (SIGCONT).
-  while (tcsetattr(STDIN_FILENO, TCSAFLUSH, &wait_settings) != 0 && errno == EINTR) {
+  bool foreground;
+  termios settings;
+  {
+    SignalHold capturing;
+    waiting = 1;
+    foreground = captureSettings();
+    settings = wait_settings;
   }
-  wait_taken = 1;
-  char key;
-  readRetrying(&key, 1);
+  // Waiting for the output to drain, the call can be interrupted (SIGCONT).
+  // In the background nothing is set: the read below stops the program
+  // until fg, and the handler then takes the terminal.
+  if (foreground) {
+    while (tcsetattr(STDIN_FILENO, TCSAFLUSH, &settings) != 0 && errno == EINTR) {
+    }
+  }
+  readKey();
   hold.emplace();
-  wait_taken = 0;
-  restoreSettings();
-  // A key such as an arrow sends several bytes at once; they belong to the
-  // same press and must not answer the next wait. They are discarded, not
-  // read, so that nothing here can block.
-  tcflush(STDIN_FILENO, TCIFLUSH);
+  waiting = 0;
+  const bool had_it = taken;
+  putSettingsBack();
+  // A key such as an arrow sends several bytes; they belong to the same
+  // press and must not answer the next wait. They are discarded, not read,
+  // so that nothing here can block; never another program's input.
+  if (had_it && inForeground()) tcflush(STDIN_FILENO, TCIFLUSH);
 }
 
 class PosixConsole : public Console {

@@ -20,8 +20,11 @@
 // plain open does. Any other failure to make the new file (a full disk, no
 // descriptor left) leaves `path` as it was. Symbolic links are followed as
 // the kernel follows them; a link stays a link and the file it ends at is
-// saved. Returns false when the file cannot be opened, written whole or put
-// in place; `write` is not called when opening fails.
+// saved. A file that another run or an editor puts at `path` while the save
+// looks at it is replaced in its turn, never written into; the old file is
+// never opened for writing to ask whether it may be written. Returns false
+// when the file cannot be opened, written whole or put in place; `write` is
+// not called when opening fails.
 bool GuardarArchivo(const std::string& path, const std::function<void(std::ostream&)>& write);
 
 #endif  // VORTEM_PAGE_PAGE_FILE_H_

@@ -72,15 +72,17 @@ bool followLinks(std::string path, Descriptor& folder, std::string& name) {
 using Attributes = std::map<std::string, std::string>;
 
 // A file's extended attributes by name, its ACL and security label among
-// them; none where the file system keeps none.
-bool readAttributes(int fd, Attributes& attributes) {
+// them; none where the file system keeps none. `list` and `get` take the
+// arguments of flistxattr and fgetxattr after the file.
+template <typename List, typename Get>
+bool readAttributes(List list, Get get, Attributes& attributes) {
   attributes.clear();
   std::string names;
   for (;;) {  // again when one is added between the two calls (ERANGE)
-    const ssize_t size = flistxattr(fd, nullptr, 0);
+    const ssize_t size = list(nullptr, 0);
     if (size <= 0) return size == 0 || errno == ENOTSUP;
     names.resize(static_cast<std::size_t>(size));
-    const ssize_t n = flistxattr(fd, &names[0], names.size());
+    const ssize_t n = list(&names[0], names.size());
     if (n >= 0) {
       names.resize(static_cast<std::size_t>(n));
       break;
@@ -91,10 +93,10 @@ bool readAttributes(int fd, Attributes& attributes) {
     const char* name = names.c_str() + at;
     std::string& value = attributes[name];
     for (;;) {
-      const ssize_t size = fgetxattr(fd, name, nullptr, 0);
+      const ssize_t size = get(name, nullptr, 0);
       if (size < 0) return false;
       value.resize(static_cast<std::size_t>(size));
-      const ssize_t n = fgetxattr(fd, name, &value[0], value.size());
+      const ssize_t n = get(name, &value[0], value.size());
       if (n >= 0) {
         value.resize(static_cast<std::size_t>(n));
         break;
@@ -103,6 +105,48 @@ bool readAttributes(int fd, Attributes& attributes) {
     }
   }
   return true;
+}
+
+// The same through an open descriptor (not one opened with O_PATH).
+bool readAttributes(int fd, Attributes& attributes) {
+  return readAttributes(
+      [fd](char* names, std::size_t size) { return flistxattr(fd, names, size); },
+      [fd](const char* name, void* value, std::size_t size) { return fgetxattr(fd, name, value, size); }, attributes);
+}
+
+// The same by a name that leads to the file.
+bool readAttributes(const std::string& path, Attributes& attributes) {
+  return readAttributes(
+      [&path](char* names, std::size_t size) { return listxattr(path.c_str(), names, size); },
+      [&path](const char* name, void* value, std::size_t size) { return getxattr(path.c_str(), name, value, size); },
+      attributes);
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+enum class Look { kRead, kChanged, kUnreadable };
+
+// Reads the extended attributes of `name` in `folder` if it is still the
+// file `old`, without opening it for writing: that would tell whoever
+// watches the file that it was written (inotify) and break a lease another
+// process holds on it. A page its owner may write but not read, or one
+// another process holds a write lease on (which even a read must wait for),
+// is read by its name in /proc instead, which opens nothing.
+Look readOldAttributes(int folder, const std::string& name, const struct stat& old, Attributes& attributes) {
+  bool by_name = false;
+  Descriptor file(openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0) {
+    if (errno == ENOENT || errno == ELOOP) return Look::kChanged;  // removed, or a link put in its place
+    file.reset(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0) return errno == ENOENT ? Look::kChanged : Look::kUnreadable;
+    by_name = true;
+  }
+  struct stat now;
+  if (fstat(file.get(), &now) != 0) return Look::kUnreadable;
+  if (!sameFile(now, old)) return Look::kChanged;
+  const bool read = by_name ? readAttributes("/proc/self/fd/" + std::to_string(file.get()), attributes)
+                            : readAttributes(file.get(), attributes);
+  return read ? Look::kRead : Look::kUnreadable;
 }
 
 // Gives the new file the old one's group and permission bits. False where
@@ -119,42 +163,90 @@ bool takeAttributes(int fd, const struct stat& old, const Attributes& old_attrib
   return readAttributes(fd, attributes) && attributes == old_attributes;
 }
 
+// What a save finds at the name it is given.
+enum class Found {
+  kNoFile,       // nothing yet: a new file takes the name
+  kFile,         // a file that a new one may replace whole: `old`, `old_attributes`
+  kWriteInto,    // a file that only writing into keeps as it is
+  kThroughPath,  // what only the kernel's walk of the path reaches: a device, a FIFO, a stale /proc link
+  kRefused,      // a file the user may not write
+  kFailed,       // links that cannot be followed, or a name that never held still
+};
+
+// Looks at what `path` reaches: the file the kernel reaches through it and
+// the place its links end at, `name` in `folder`, with `old` the file found
+// there. Another run or an editor may replace the file between two steps of
+// the look; then the look starts again from the name, so that the save
+// replaces what stands there now. A file is written into only for what it
+// is, never because it changed.
+Found findPage(const std::string& path, Descriptor& folder, std::string& name, struct stat& old,
+               Attributes& old_attributes) {
+  const int kLooks = 100;
+  bool disagreed = false;  // the last look saw two different files
+  bool last_reached = false, last_exists = false;
+  struct stat last_followed = {}, last_old = {};
+  for (int look = 0; look < kLooks; ++look) {
+    // A device, a FIFO, a pipe or socket behind /dev/stdout, or a name the
+    // kernel will not follow, is opened as a plain open would open it.
+    struct stat followed;
+    const bool reached = stat(path.c_str(), &followed) == 0;
+    if (reached ? !S_ISREG(followed.st_mode) : errno != ENOENT) return Found::kThroughPath;
+    folder.reset(AT_FDCWD);
+    if (!followLinks(path, folder, name)) return Found::kFailed;
+    const bool exists = fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!exists && errno != ENOENT) return Found::kFailed;
+    if (reached != exists || (exists && !sameFile(old, followed))) {
+      // The same two files twice running: a link whose text names another
+      // file than the one the kernel reaches (/proc/self/fd/N of a file
+      // removed since), which only the kernel can name. Otherwise the name
+      // changed under the look.
+      const bool again = disagreed && reached == last_reached && exists == last_exists &&
+                         (!reached || sameFile(followed, last_followed)) && (!exists || sameFile(old, last_old));
+      if (again) return Found::kThroughPath;
+      disagreed = true;
+      last_reached = reached;
+      last_exists = exists;
+      last_followed = followed;
+      last_old = old;
+      continue;
+    }
+    disagreed = false;
+    if (!exists) return Found::kNoFile;
+    // Replacing a file bypasses its own permission, and gives a file with
+    // one name and owner: where that is not what writing into it gives,
+    // write into it.
+    if (old.st_nlink != 1 || old.st_uid != geteuid()) return Found::kWriteInto;
+    if (faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0) {
+      if (errno == EACCES || errno == EPERM || errno == EROFS) return Found::kRefused;
+      if (errno == ENOENT) continue;  // removed meanwhile
+      return Found::kWriteInto;
+    }
+    switch (readOldAttributes(folder.get(), name, old, old_attributes)) {
+      case Look::kRead: return Found::kFile;
+      case Look::kChanged: continue;
+      case Look::kUnreadable: return Found::kWriteInto;
+    }
+  }
+  return Found::kFailed;
+}
+
 }  // namespace
 
 bool GuardarArchivo(const std::string& path, const std::function<void(std::ostream&)>& write) {
-  // What the kernel reaches through the name. A device, a FIFO, a pipe or
-  // socket behind /dev/stdout, or a name it will not follow, is opened as
-  // a plain open would open it.
-  struct stat followed;
-  const bool exists = stat(path.c_str(), &followed) == 0;
-  if (exists ? !S_ISREG(followed.st_mode) : errno != ENOENT) return writeInPlace(AT_FDCWD, path, write);
-
   Descriptor folder;
   std::string name;
-  if (!followLinks(path, folder, name)) return false;
   struct stat old;
-  const bool replacing = fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-  if (!replacing && errno != ENOENT) return false;
-  // A link whose text names another file than the one the kernel reaches
-  // (/proc/self/fd/N of a file removed since): only the kernel can name it.
-  if (replacing != exists || (exists && (old.st_dev != followed.st_dev || old.st_ino != followed.st_ino)))
-    return writeInPlace(AT_FDCWD, path, write);
-
-  // Replacing a file bypasses its own permission, and gives a file with one
-  // name and owner: where that is not what writing into it gives, write
-  // into it.
   Attributes old_attributes;
-  if (replacing) {
-    if (old.st_nlink != 1 || old.st_uid != geteuid()) return writeInPlace(folder.get(), name, write);
-    // Ask the system whether the file may be opened for writing, without
-    // touching it.
-    const Descriptor probe(
-        openat(folder.get(), name.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (probe.get() < 0)
-      return errno == EACCES || errno == EPERM || errno == EROFS ? false : writeInPlace(folder.get(), name, write);
-    if (!readAttributes(probe.get(), old_attributes)) return writeInPlace(folder.get(), name, write);
+  const Found found = findPage(path, folder, name, old, old_attributes);
+  switch (found) {
+    case Found::kThroughPath: return writeInPlace(AT_FDCWD, path, write);
+    case Found::kWriteInto: return writeInPlace(folder.get(), name, write);
+    case Found::kRefused:
+    case Found::kFailed: return false;
+    case Found::kNoFile:
+    case Found::kFile: break;
   }
-
+  const bool replacing = found == Found::kFile;
   Replacement replacement(folder.get(), name);
   switch (replacement.create()) {
     case Replacement::kRefused: return writeInPlace(folder.get(), name, write);  // a folder the user cannot write

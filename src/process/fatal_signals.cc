@@ -25,6 +25,11 @@ std::size_t guard_count = 0;
 struct sigaction saved_actions[NSIG];
 bool replaced[NSIG];
 
+// The handler's own stack: a stack overflow leaves none to run it on. Far
+// more than the largest signal frame and the cleanups need.
+alignas(16) char handler_stack[64 * 1024];
+stack_t saved_stack;
+
 template <typename Visit>
 void forEachEndingSignal(Visit visit) {
   for (int signal_number : kEndingSignals) visit(signal_number);
@@ -52,8 +57,13 @@ extern "C" void onEndingSignal(int signal_number) {
 }
 
 void installActions() {
+  stack_t own = {};
+  own.ss_sp = handler_stack;
+  own.ss_size = sizeof handler_stack;
+  sigaltstack(&own, &saved_stack);
   struct sigaction on_signal = {};
   on_signal.sa_handler = onEndingSignal;
+  on_signal.sa_flags = SA_ONSTACK;
   sigfillset(&on_signal.sa_mask);
   forEachEndingSignal([&](int signal_number) {
     sigaction(signal_number, nullptr, &saved_actions[signal_number]);
@@ -75,7 +85,10 @@ FatalSignalGuard::FatalSignalGuard(void (*cleanup)()) {
 
 FatalSignalGuard::~FatalSignalGuard() {
   SignalHold hold;
-  if (--guard_count == 0) restoreActions();
+  if (--guard_count == 0) {
+    restoreActions();
+    sigaltstack(&saved_stack, nullptr);  // the caller's, or none
+  }
 }
 
 SignalHold::SignalHold() {

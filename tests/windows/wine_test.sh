@@ -9,7 +9,9 @@
 # Then what Windows users met: a run stalled and ended half way through the
 # page leaves no temporary file; output to NUL is not a console; a read-only
 # page and a folder named Vortem.htm are refused before the page is written;
-# units with accents are found in a catalogue in UTF-8 or in Windows-1252.
+# units with accents are found in a catalogue in UTF-8 or in Windows-1252;
+# the page's own file: a link to it, its attributes, its permission, and the
+# flush before it replaces the old one.
 #
 # usage: wine_test.sh LINUX_BINARY WINDOWS_EXE SAMPLE_CATALOGUE
 set -euo pipefail
@@ -31,7 +33,7 @@ fi
 
 work=$(mktemp -d)
 # Wine's server may still be writing into the prefix: it is stopped first.
-trap '{ [[ -x ${wine%/*}/wineserver ]] && "${wine%/*}/wineserver" -k; } 2>/dev/null; rm -rf "$work"' EXIT
+trap '{ [[ -x ${wine%/*}/wineserver ]] && "${wine%/*}/wineserver" -k; } 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 failures=0 passes=0
 
@@ -385,5 +387,95 @@ else
   fail "vortem-temas | head -1" "[$(cat "$work/temas/stdout")], stderr [$(grep -v '^[0-9a-f]*:err:' "$work/temas/stderr")]"
 fi
 
-echo "$passes passed, $failures failed, 0 skipped"
+# The page's own file. A symbolic link named Vortem.htm stays a link and the
+# file it ends at gets the page, as on Linux; a hidden, system page stays so;
+# a page others may not read stays so. Wine keeps a file's access list (ACL)
+# as its Unix permission bits, so that is what is compared with the Linux
+# build; Windows' own lists (other users' entries, inheritance), a link made
+# by Windows (Wine shows Unix links only, and a dangling one not at all) and
+# a page's creation time are beyond what Wine can show.
+# page_file_case NAME SETUP VERIFY: SETUP is called as `SETUP linux|windows
+# DIR` on a folder with the sample and an earlier page, then both builds run
+# there, and `VERIFY LINUX_DIR WINDOWS_DIR` prints what is wrong, or nothing.
+page_file_case() {
+  local name=$1 setup=$2 verify=$3 side dir why=""
+  for side in linux windows; do
+    dir=$work/page-$side
+    rm -rf "$dir" && mkdir -p "$dir/w" "$dir/e" && cp "$sample" "$dir/w/VorTem.csv"
+    printf 'earlier page' >"$dir/w/Vortem.htm"
+    $setup $side "$dir/w"
+  done
+  run "$work/page-linux/w" "" "$linux" Curso "AL/Basic Analysis"
+  run "$work/page-windows/w" "" "$wine" "$windows" Curso "AL/Basic Analysis"
+  [[ $(cat "$work/page-windows/w/status") == 0 && $(cat "$work/page-linux/w/status") == 0 ]] ||
+    why+=" status windows $(cat "$work/page-windows/w/status"), linux $(cat "$work/page-linux/w/status");"
+  sed 's/$/\r/' "$work/page-linux/w/Vortem.htm" | cmp -s - "$work/page-windows/w/Vortem.htm" ||
+    why+=" the page is not the linux page with CR LF;"
+  [[ -z $(temporaries "$work/page-windows/w")$(temporaries "$work/page-windows/e") ]] || why+=" a temporary page was left;"
+  why+=$($verify "$work/page-linux/w" "$work/page-windows/w")
+  if [[ -z $why ]]; then pass "$name"; else fail "$name" "$why"; fi
+}
+link_elsewhere() {
+  printf 'earlier page' >"$2/../e/real.htm" && ln -sf ../e/real.htm "$2/Vortem.htm"
+}
+link_kept() {
+  [[ -L $2/Vortem.htm ]] || echo " windows put a file in the link's place;"
+}
+page_file_case "a symbolic link named Vortem.htm stays a link, its file gets the page" link_elsewhere link_kept
+link_same_name() {
+  printf 'earlier page' >"$2/../e/Vortem.htm" && ln -sf ../e/Vortem.htm "$2/Vortem.htm"
+}
+page_file_case "a symbolic link to a Vortem.htm in another folder stays a link" link_same_name link_kept
+hidden_system() {
+  [[ $1 == windows ]] || return 0
+  (cd "$2" && "$wine" cmd /c attrib +h Vortem.htm && "$wine" cmd /c attrib +s Vortem.htm) >/dev/null 2>&1
+}
+still_hidden_system() {
+  local shown
+  shown=$(cd "$2" && "$wine" cmd /c attrib Vortem.htm 2>/dev/null | tr -d '\r')
+  [[ ${shown:0:12} == *S*H* ]] || echo " attrib shows [${shown:0:12}], not S and H;"
+}
+page_file_case "a hidden, system page stays hidden and system (windows only)" hidden_system still_hidden_system
+private() {
+  chmod 600 "$2/Vortem.htm"
+}
+still_private() {
+  [[ $(stat -c %a "$1/Vortem.htm") == 600 && $(stat -c %a "$2/Vortem.htm") == 600 ]] ||
+    echo " permission bits windows $(stat -c %a "$2/Vortem.htm"), linux $(stat -c %a "$1/Vortem.htm"), not 600;"
+}
+page_file_case "a page others may not read stays so (Unix bits: Wine's ACL)" private still_private
+
+# Written through to the disk before it replaces the page: Wine's program
+# flushes the new page (fsync) before Wine's server renames it. Both run
+# under one strace, which orders them; the server is started again for it.
+flush_case() {
+  local name="the new page is written through to the disk (FlushFileBuffers) before it replaces the page"
+  local server=${wine%/*}/wineserver dir=$work/flush said status=0 flushed renamed
+  if ! said=$(strace -o /dev/null true 2>&1); then
+    echo "SKIP $name: strace cannot trace here (${said:-strace is not installed})"
+    skips=$((skips + 1))
+    return
+  fi
+  rm -rf "$dir" && mkdir -p "$dir" && cp "$sample" "$dir/VorTem.csv" && printf 'earlier page' >"$dir/Vortem.htm"
+  { "$server" -k && "$server" -w; } 2>/dev/null || true
+  (cd "$dir" && server=$server timeout 120 strace -f --seccomp-bpf -y -o trace \
+    -e trace=fsync,fdatasync,rename,renameat,renameat2 -e signal=none \
+    sh -c '"$0" "$@"; status=$?; "$server" -k; exit $status' "$wine" "$windows" Curso "AL/Basic Analysis" \
+    </dev/null >stdout 2>stderr) || status=$?
+  flushed=$(grep -n 'f\(data\)\?sync([0-9]*<[^>]*/Vortem\.htm\.[0-9]*\.tmp>) = 0' "$dir/trace" | cut -d: -f1 || true)
+  renamed=$(grep -n 'rename[a-z0-9]*(.*/Vortem\.htm\.[0-9]*\.tmp", "[^"]*/Vortem\.htm") = 0' "$dir/trace" |
+    cut -d: -f1 || true)
+  flushed=${flushed%%$'\n'*} renamed=${renamed%%$'\n'*}
+  if [[ $status != 0 || -z $renamed ]]; then
+    fail "$name" "status $status, renamed at line ${renamed:-none} of the trace"
+  elif [[ -z $flushed || $flushed -gt $renamed ]]; then
+    fail "$name" "no fsync of the new page before its rename (line ${flushed:-none}, rename at line $renamed)"
+  else
+    pass "$name"
+  fi
+}
+skips=0
+flush_case
+
+echo "$passes passed, $failures failed, $skips skipped"
 ((failures == 0))
