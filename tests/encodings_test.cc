@@ -120,7 +120,7 @@ class InProcess : public testing::Test {
     for (const std::string& a : args) argv.push_back(a.c_str());
     std::ostringstream console;
     NoConsole keys;
-    status_ = Vortem(static_cast<int>(argv.size()), argv.data(), console, keys, utf8);
+    status_ = Vortem(static_cast<int>(argv.size()), argv.data(), console, keys, TypedArguments{utf8, {}});
     return afterGreeting(console.str());
   }
 

@@ -6,5 +6,5 @@
 
 int main(int argc, char* argv[]) {
   prepareStandardStreams();
-  return Vortem(argc, argv, std::cout, systemConsole(), argumentsInUtf8(argc, argv));
+  return Vortem(argc, argv, std::cout, systemConsole(), typedArguments(argc, argv));
 }

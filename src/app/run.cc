@@ -60,22 +60,31 @@ int sinArgumentos(std::ostream& consola, Console& teclado, int status) {
 
 }  // namespace
 
-int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& teclado,
-           const std::vector<std::string>& utf8) {
+int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& teclado, const TypedArguments& tecleados,
+           bool consolaEnUtf8) {
   saludar(consola);
   esperarTecla(consola, teclado);
   teclado.clearScreen();
 
   // argc is 0 when not even the program name was passed: no argument either.
   if (argc <= 1) return sinArgumentos(consola, teclado, 1);
-  const bool conUtf8 = utf8.size() == static_cast<std::size_t>(argc);
+  const std::size_t cuantos = static_cast<std::size_t>(argc);
+  const bool conUtf8 = tecleados.utf8.size() == cuantos;
+  const bool conCambios = conUtf8 && tecleados.changed.size() == cuantos;
+  consolaEnUtf8 = consolaEnUtf8 && conUtf8;
+  // The arguments as the console shows them, each with the forms it is
+  // looked up in; the first is the course.
   std::vector<std::string> ListaArgumentos;
   std::vector<TemaBuscado> Formas;
-  for (int i = 1; i < argc; ++i) {
+  NombreDelCurso curso;
+  for (std::size_t i = 1; i < cuantos; ++i) {
     const std::string argumento = argv[i];
     if (argumento.find("))") != std::string::npos) continue;
-    ListaArgumentos.push_back(argumento);
-    Formas.push_back(temaBuscado(argumento, conUtf8 ? utf8[static_cast<std::size_t>(i)] : argumento));
+    const std::string& utf8 = conUtf8 ? tecleados.utf8[i] : argumento;
+    const bool cambiado = conCambios && tecleados.changed[i];
+    if (ListaArgumentos.empty()) curso = {argumento, conUtf8 ? utf8 : "", cambiado};
+    ListaArgumentos.push_back(consolaEnUtf8 ? utf8 : argumento);
+    Formas.push_back(temaBuscado(argumento, utf8, cambiado));
   }
   if (ListaArgumentos.empty()) return sinArgumentos(consola, teclado, 0);
 
@@ -108,7 +117,7 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
   bool guardado;
   try {
     guardado = GuardarArchivo(kPage, [&](std::ostream& pagina) {
-      resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola, Formas);
+      resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola, Formas, curso);
     });
   } catch (const std::bad_alloc&) {
     guardado = false;  // the page was not saved, and nothing of it is left behind
