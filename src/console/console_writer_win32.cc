@@ -32,8 +32,8 @@ bool widen(std::string_view text, UINT from, std::wstring& wide) {
 // Appends the UTF-16 unit(s) at wide[i] in code page `page`, or "<U+XXXX>"
 // when the code page lacks the character; returns how many units it took.
 std::size_t narrowOne(const std::wstring& wide, std::size_t i, UINT page, std::string& out) {
-  const bool pair = wide[i] >= 0xD800 && wide[i] <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 &&
-                    wide[i + 1] <= 0xDFFF;
+  const bool pair =
+      wide[i] >= 0xD800 && wide[i] <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF;
   const int units = pair ? 2 : 1;
   char bytes[8];
   BOOL defaulted = FALSE;
@@ -44,8 +44,8 @@ std::size_t narrowOne(const std::wstring& wide, std::size_t i, UINT page, std::s
   if (n > 0 && !defaulted) {
     out.append(bytes, static_cast<std::size_t>(n));
   } else {
-    const unsigned long code =
-        pair ? 0x10000ul + ((wide[i] - 0xD800ul) << 10) + (wide[i + 1] - 0xDC00ul) : static_cast<unsigned long>(wide[i]);
+    const unsigned long code = pair ? 0x10000ul + ((wide[i] - 0xD800ul) << 10) + (wide[i + 1] - 0xDC00ul)
+                                    : static_cast<unsigned long>(wide[i]);
     char escape[16];
     snprintf(escape, sizeof escape, "<U+%04lX>", code);
     out += escape;
@@ -79,6 +79,11 @@ ConsoleWriter::ConsoleWriter(Text text) : text_(text), destination_(new Destinat
   const UINT console_page = GetConsoleOutputCP();
   destination_->code_page = console_page != 0 ? console_page : GetACP();
   setp(buffer_, buffer_ + sizeof buffer_);
+}
+
+bool ConsoleWriter::toWideConsole() {
+  DWORD mode;
+  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }
 
 ConsoleWriter::~ConsoleWriter() {
