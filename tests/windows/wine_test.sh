@@ -128,12 +128,14 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A page Windows marks read-only, and the nearest thing on Linux: a page its
-# user may not write (root may write any file, so root runs it as nobody).
+# A page Windows marks read-only, and the nearest thing on Linux: a page of
+# its user's own that they may not write (root may write any file, so root
+# runs it as nobody, whose page it then is).
 read_only() {
   if [[ $1 == windows ]]; then
     (cd "$2" && "$wine" cmd /c attrib +r Vortem.htm >/dev/null 2>&1)
   else
+    [[ $(id -u) != 0 ]] || chown 65534:65534 "$2/Vortem.htm"
     chmod a-w "$2/Vortem.htm"
   fi
 }
