@@ -20,6 +20,8 @@ enum class PageEncoding {
 class EncodingWatcher {
  public:
   EncodingWatcher& operator<<(std::string_view text);
+  // The page's own words, string literals, are ASCII: nothing to look at.
+  EncodingWatcher& operator<<(const char*) { return *this; }
   PageEncoding encoding() const;
 
  private:
