@@ -114,13 +114,17 @@ class InProcess : public testing::Test {
     fs::remove_all(dir_);
   }
 
-  // The console after the greeting; `utf8`, the system's own form of argv.
-  std::string run(const std::vector<std::string>& args, const std::vector<std::string>& utf8 = {}) {
+  // The console after the greeting; `utf8`, the system's own form of argv,
+  // and `changed`, which of them its code page changed; `console_utf8`, a
+  // console that takes UTF-8.
+  std::string run(const std::vector<std::string>& args, const std::vector<std::string>& utf8 = {},
+                  const std::vector<bool>& changed = {}, bool console_utf8 = false) {
     std::vector<const char*> argv{"vortem"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     std::ostringstream console;
     NoConsole keys;
-    status_ = Vortem(static_cast<int>(argv.size()), argv.data(), console, keys, utf8);
+    status_ =
+        Vortem(static_cast<int>(argv.size()), argv.data(), console, keys, TypedArguments{utf8, changed}, console_utf8);
     return afterGreeting(console.str());
   }
 
@@ -193,6 +197,25 @@ TEST_F(InProcess, SystemUtf8FormEqualToArgvFallsBackToTheBytes) {
   EXPECT_EQ(run({"C", "AL/" + kDisenoUtf8}, {"vortem.exe", "C", "AL/" + kDisenoUtf8}),
             expectedConsole(kDisenoUtf8, true));
   EXPECT_NE(readFile("Vortem.htm").find("<h2>AL/" + kDiseno1252 + "</h2>"), std::string::npos);
+}
+
+// Windows' best fit turns "AL/B\xC4\x81sic" into "AL/Basic" in argv. With
+// both units in the catalogue the one typed is found, and heads the page;
+// the console names it as argv does where it is given argv's bytes, and as
+// typed where it takes UTF-8.
+TEST_F(InProcess, BestFitFindsTheUnitTyped) {
+  const std::string macron = "B\xC4\x81sic";
+  writeFile("VorTem.csv", "h\n" + unitRow(1, "Basic", "plain") + unitRow(2, macron, "macron"));
+  const std::vector<std::string> utf8 = {"vortem.exe", "C", "AL/" + macron};
+  const std::vector<bool> changed = {false, false, true};
+  EXPECT_EQ(run({"C", "AL/Basic"}, utf8, changed), expectedConsole("Basic", true));
+  EXPECT_NE(readFile("Vortem.htm").find("<h2>AL/" + macron + "</h2>\n\nmacron\n\n"), std::string::npos);
+  EXPECT_EQ(run({"C", "AL/Basic"}, utf8, changed, true), expectedConsole(macron, true));
+  EXPECT_NE(readFile("Vortem.htm").find("<h2>AL/" + macron + "</h2>\n\nmacron\n\n"), std::string::npos);
+  // Where only the plain unit is there, the code page's guess still finds it.
+  writeFile("VorTem.csv", "h\n" + unitRow(1, "Basic", "plain"));
+  EXPECT_EQ(run({"C", "AL/Basic"}, utf8, changed), expectedConsole("Basic", true));
+  EXPECT_NE(readFile("Vortem.htm").find("<h2>AL/Basic</h2>\n\nplain\n\n"), std::string::npos);
 }
 
 }  // namespace

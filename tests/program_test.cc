@@ -36,15 +36,18 @@ const std::string kGreeting =
     "\nv1.2"
     "\nPulse una tecla para empezar...";
 const std::string kNoArguments = "No se recibieron argumentos...\nPresione una tecla para salir...";
-const std::string kNoCatalogue =
-    "Error de lectura de archivo\n"
-    "Recuerda que el archivo debe nombrarse VorTem.csv\n"
-    "y debe estar en la misma carpeta que este archivo.\n"
-    "\nPresione una tecla para salir...\n";
-const std::string kNoPage =
-    "Error de escritura de archivo\n"
-    "No se pudo guardar el archivo Vortem.htm\n"
-    "\nPresione una tecla para salir...\n";
+// The file lines, then the line that says why, where there is one.
+std::string noCatalogue(const std::string& why = "") {
+  return "Error de lectura de archivo\n"
+         "Recuerda que el archivo debe nombrarse VorTem.csv\n"
+         "y debe estar en la misma carpeta que este archivo.\n" +
+         why + "\nPresione una tecla para salir...\n";
+}
+std::string noPage(const std::string& why) {
+  return "Error de escritura de archivo\n"
+         "No se pudo guardar el archivo Vortem.htm\n" +
+         why + "\nPresione una tecla para salir...\n";
+}
 const std::string kSaved = "HTML guardado.\n";
 const std::string kClosing = "Presione una tecla para salir.\n";
 
@@ -101,7 +104,7 @@ TEST_F(Program, EveryArgumentDroppedEndsWithStatusZero) {
 TEST_F(Program, MissingCatalogueLeavesAnEarlierPageAlone) {
   writeFile(work() / "Vortem.htm", "earlier page");
   const Outcome o = run({"ProgramaciOn Loca", "AL/Basic Analysis"});
-  EXPECT_EQ(o.out, kGreeting + kNoCatalogue);
+  EXPECT_EQ(o.out, kGreeting + noCatalogue());
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.err, "");
   EXPECT_EQ(readFile(work() / "Vortem.htm"), "earlier page");
@@ -110,7 +113,7 @@ TEST_F(Program, MissingCatalogueLeavesAnEarlierPageAlone) {
 TEST_F(Program, CatalogueThatIsAFolderIsUnreadable) {
   fs::create_directory(work() / "VorTem.csv");
   const Outcome o = run({"Curso"});
-  EXPECT_EQ(o.out, kGreeting + kNoCatalogue);
+  EXPECT_EQ(o.out, kGreeting + noCatalogue("VorTem.csv es una carpeta, no un archivo.\n"));
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.err, "");
 }
@@ -153,7 +156,7 @@ TEST_F(Program, PageThatIsAFolderIsNeverReportedAsSaved) {
   const Outcome o = run({"C", "AL/Basic Analysis"});
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.err, "");
-  EXPECT_EQ(o.out, kGreeting + kNoPage);
+  EXPECT_EQ(o.out, kGreeting + noPage("Vortem.htm es una carpeta, no un archivo.\n"));
   EXPECT_TRUE(fs::is_empty(work() / "Vortem.htm"));
 }
 

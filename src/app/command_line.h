@@ -11,4 +11,18 @@
 // is all there is, and where the two lists cannot be seen to line up.
 std::vector<std::string> argumentsInUtf8(int argc, const char* const argv[]);
 
+// Whether the code page changed the argument the user typed, `utf8` (as
+// argumentsInUtf8 gives it), into `ansi` (argv's): a character it lacks
+// became '?' or a plain letter (Windows' "best fit"). False where the two
+// are one text in two encodings, where they are the same bytes, and on
+// every system whose argv is what was typed.
+bool changedByCodePage(const std::string& ansi, const std::string& utf8);
+
+// The arguments as typed, for a program that takes them all.
+struct TypedArguments {
+  std::vector<std::string> utf8;  // as argumentsInUtf8 gives them
+  std::vector<bool> changed;      // for each of them, changedByCodePage
+};
+TypedArguments typedArguments(int argc, const char* const argv[]);
+
 #endif  // VORTEM_APP_COMMAND_LINE_H_

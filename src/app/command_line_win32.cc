@@ -17,6 +17,18 @@ bool narrow(const wchar_t* wide, UINT page, std::string& out) {
   return true;
 }
 
+// `text` in code page `page` as wide text; false when it cannot be read so.
+bool widen(const std::string& text, UINT page, std::wstring& wide) {
+  wide.clear();
+  if (text.empty()) return true;
+  const DWORD flags = page == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
+  const int size = static_cast<int>(text.size());
+  const int n = MultiByteToWideChar(page, flags, text.data(), size, nullptr, 0);
+  if (n <= 0) return false;
+  wide.resize(static_cast<std::size_t>(n));
+  return MultiByteToWideChar(page, flags, text.data(), size, &wide[0], n) == n;
+}
+
 }  // namespace
 
 std::vector<std::string> argumentsInUtf8(int argc, const char* const argv[]) {
@@ -36,4 +48,18 @@ std::vector<std::string> argumentsInUtf8(int argc, const char* const argv[]) {
   LocalFree(wide);
   if (!lineUp) utf8.clear();
   return utf8;
+}
+
+bool changedByCodePage(const std::string& ansi, const std::string& utf8) {
+  if (ansi == utf8) return false;
+  std::wstring read, typed;
+  return widen(ansi, CP_ACP, read) && widen(utf8, CP_UTF8, typed) && read != typed;
+}
+
+TypedArguments typedArguments(int argc, const char* const argv[]) {
+  TypedArguments typed;
+  typed.utf8 = argumentsInUtf8(argc, argv);
+  for (std::size_t i = 0; i < typed.utf8.size(); ++i)
+    typed.changed.push_back(changedByCodePage(argv[i], typed.utf8[i]));
+  return typed;
 }

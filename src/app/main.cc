@@ -1,10 +1,17 @@
-#include <iostream>
+#include <ostream>
 
 #include "app/command_line.h"
 #include "app/run.h"
 #include "console/console.h"
+#include "console/console_writer.h"
 
 int main(int argc, char* argv[]) {
   prepareStandardStreams();
-  return Vortem(argc, argv, std::cout, systemConsole(), argumentsInUtf8(argc, argv));
+  const TypedArguments typed = typedArguments(argc, argv);
+  // A console that takes wide text shows the arguments as they were typed,
+  // every character; files and pipes get argv's bytes.
+  const bool utf8 = !typed.utf8.empty() && ConsoleWriter::toWideConsole();
+  ConsoleWriter writer(utf8 ? ConsoleWriter::Text::kUtf8 : ConsoleWriter::Text::kBytes);
+  std::ostream consola(&writer);
+  return Vortem(argc, argv, consola, systemConsole(), typed, utf8);
 }

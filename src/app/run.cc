@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_failure.h"
 #include "catalogue/loader.h"
 #include "catalogue/lookup.h"
 #include "catalogue/selection.h"
@@ -52,6 +53,40 @@ int salir(std::ostream& consola, Console& teclado, int status) {
   return status;
 }
 
+// The line that says why a file failed, where the system says it: the
+// catalogue read, or the page saved. Nothing when it gave no reason.
+void porQue(const FileFailure& fallo, bool pagina, std::ostream& consola) {
+  const char* archivo = pagina ? "Vortem.htm" : "VorTem.csv";
+  switch (fallo.trouble) {
+    case Trouble::kUnknown: return;
+    case Trouble::kMissing:
+      if (!pagina) return;  // the lines before say it
+      consola << "No existe la carpeta donde irIa el archivo Vortem.htm.";
+      break;
+    case Trouble::kHeld:
+      consola << "Otro programa tiene abierto el archivo " << archivo << ": ciErrelo y vuelva a intentarlo.";
+      break;
+    case Trouble::kDenied:
+      if (pagina)
+        consola << "No tiene permiso para escribir el archivo Vortem.htm en esta carpeta.";
+      else
+        consola << "No tiene permiso para leer el archivo VorTem.csv.";
+      break;
+    case Trouble::kFolder: consola << archivo << " es una carpeta, no un archivo."; break;
+    case Trouble::kReadOnly: consola << "El archivo " << archivo << " es de solo lectura."; break;
+    case Trouble::kReadOnlyDisk: consola << "El disco es de solo lectura."; break;
+    case Trouble::kDiskFull: consola << "El disco estA lleno."; break;
+    case Trouble::kTooLarge:
+      consola << "El archivo " << archivo << " es mAs grande de lo que el sistema permite.";
+      break;
+    case Trouble::kOther:
+      consola << "El sistema dio el error " << fallo.code << (pagina ? " al guardar" : " al leer") << " el archivo "
+              << archivo << ".";
+      break;
+  }
+  consola << std::endl;
+}
+
 int sinArgumentos(std::ostream& consola, Console& teclado, int status) {
   consola << "No se recibieron argumentos..."
           << "\nPresione una tecla para salir...";
@@ -60,22 +95,31 @@ int sinArgumentos(std::ostream& consola, Console& teclado, int status) {
 
 }  // namespace
 
-int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& teclado,
-           const std::vector<std::string>& utf8) {
+int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& teclado, const TypedArguments& tecleados,
+           bool consolaEnUtf8) {
   saludar(consola);
   esperarTecla(consola, teclado);
   teclado.clearScreen();
 
   // argc is 0 when not even the program name was passed: no argument either.
   if (argc <= 1) return sinArgumentos(consola, teclado, 1);
-  const bool conUtf8 = utf8.size() == static_cast<std::size_t>(argc);
+  const std::size_t cuantos = static_cast<std::size_t>(argc);
+  const bool conUtf8 = tecleados.utf8.size() == cuantos;
+  const bool conCambios = conUtf8 && tecleados.changed.size() == cuantos;
+  consolaEnUtf8 = consolaEnUtf8 && conUtf8;
+  // The arguments as the console shows them, each with the forms it is
+  // looked up in; the first is the course.
   std::vector<std::string> ListaArgumentos;
   std::vector<TemaBuscado> Formas;
-  for (int i = 1; i < argc; ++i) {
+  NombreDelCurso curso;
+  for (std::size_t i = 1; i < cuantos; ++i) {
     const std::string argumento = argv[i];
     if (argumento.find("))") != std::string::npos) continue;
-    ListaArgumentos.push_back(argumento);
-    Formas.push_back(temaBuscado(argumento, conUtf8 ? utf8[static_cast<std::size_t>(i)] : argumento));
+    const std::string& utf8 = conUtf8 ? tecleados.utf8[i] : argumento;
+    const bool cambiado = conCambios && tecleados.changed[i];
+    if (ListaArgumentos.empty()) curso = {argumento, conUtf8 ? utf8 : "", cambiado};
+    ListaArgumentos.push_back(consolaEnUtf8 ? utf8 : argumento);
+    Formas.push_back(temaBuscado(argumento, utf8, cambiado));
   }
   if (ListaArgumentos.empty()) return sinArgumentos(consola, teclado, 0);
 
@@ -87,6 +131,7 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
   Catalogue ListaTotal;
   bool cargado;
   try {
+    forgetFailure();
     cargado = CargarCatalogo(kCatalogue, ListaTotal, FiltroTemas(temas));
   } catch (const std::bad_alloc&) {
     // A line longer than the memory can hold: what it held is freed by now.
@@ -97,26 +142,36 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
     return salir(consola, teclado, 1);
   }
   if (!cargado) {
+    const FileFailure fallo = failureOf(kCatalogue, false);
     consola << "Error de lectura de archivo" << std::endl
             << "Recuerda que el archivo debe nombrarse VorTem.csv" << std::endl
-            << "y debe estar en la misma carpeta que este archivo." << std::endl
-            << "\nPresione una tecla para salir..." << std::endl;
+            << "y debe estar en la misma carpeta que este archivo." << std::endl;
+    porQue(fallo, false, consola);
+    // Started from a shortcut, or by a double click in another folder, the
+    // program reads the folder it was started in, not its own.
+    std::string buscado, hallado;
+    if (fallo.trouble == Trouble::kMissing && besideTheProgram(kCatalogue, consolaEnUtf8, buscado, hallado))
+      consola << "Se buscO en " << buscado << ", pero estA en " << hallado << ", junto a este programa." << std::endl;
+    consola << "\nPresione una tecla para salir..." << std::endl;
     return salir(consola, teclado, 1);
   }
 
   Resumen resumen;
   bool guardado;
+  FileFailure fallo;
   try {
+    forgetFailure();
     guardado = GuardarArchivo(kPage, [&](std::ostream& pagina) {
-      resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola, Formas);
+      resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola, Formas, curso);
     });
+    if (!guardado) fallo = failureOf(kPage, true);
   } catch (const std::bad_alloc&) {
     guardado = false;  // the page was not saved, and nothing of it is left behind
   }
   if (!guardado) {
-    consola << "Error de escritura de archivo" << std::endl
-            << "No se pudo guardar el archivo Vortem.htm" << std::endl
-            << "\nPresione una tecla para salir..." << std::endl;
+    consola << "Error de escritura de archivo" << std::endl << "No se pudo guardar el archivo Vortem.htm" << std::endl;
+    porQue(fallo, true, consola);
+    consola << "\nPresione una tecla para salir..." << std::endl;
     return salir(consola, teclado, 1);
   }
   consola << "HTML guardado." << std::endl;

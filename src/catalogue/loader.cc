@@ -1,6 +1,7 @@
 #include "catalogue/loader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -257,9 +258,14 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
     (void)std::fclose(file);  // only read: closing it cannot lose anything
     throw;
   }
+  const int read_error = errno;
   (void)std::fclose(file);  // only read: closing it cannot lose anything
-  // A catalogue that could not be read whole is not reported as loaded.
-  if (read_failed) return false;
+  // A catalogue that could not be read whole is not reported as loaded;
+  // errno says why.
+  if (read_failed) {
+    errno = read_error;
+    return false;
+  }
   // A last line without a line feed is still a line, and keeps a final CR.
   const bool last_line = begin != filled;
   if (!header && last_line) builder.line(buffer.data() + begin, buffer.data() + filled, buffer.data() + buffer.size());

@@ -43,7 +43,8 @@ class LoadObserver {
 // the records `conservar` turns down, and tells `observer`, when there is
 // one, about every data line. The first line is a header; empty lines are
 // skipped; a Ctrl-Z byte ends the file, as Windows' text mode reads it.
-// Returns false when the file cannot be opened or a read fails. Throws
+// Returns false, with errno set as the failed call left it, when the file
+// cannot be opened or a read fails. Throws
 // std::bad_alloc when a line does not fit in memory; the header line is never
 // held, so it cannot.
 bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conservar& conservar = Conservar(),

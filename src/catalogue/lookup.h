@@ -17,8 +17,12 @@ struct TemaBuscado {
 // letters beyond ASCII, in the other encoding a catalogue may be in (UTF-8
 // or Windows-1252). `utf8` is the same argument as the system keeps it in
 // UTF-8 where that holds more than argv (Windows' wide command line), or
-// `tecleado` itself: where it differs, it is the other form.
-TemaBuscado temaBuscado(const std::string& tecleado, const std::string& utf8);
+// `tecleado` itself: where it differs, it is the other form. `cambiado`
+// says that the system's code page changed what the user typed, `utf8`,
+// into `tecleado` (a letter it lacks became '?' or a plain letter): then
+// `utf8` is tried first, so that "AL/B\xC4\x81sic" never finds "AL/Basic"
+// while the catalogue holds the unit as typed.
+TemaBuscado temaBuscado(const std::string& tecleado, const std::string& utf8, bool cambiado = false);
 
 // The first of the argument's forms that `encuentra(forma)` finds, or
 // nullptr when none does.

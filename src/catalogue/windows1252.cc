@@ -1,6 +1,7 @@
 #include "catalogue/windows1252.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -16,9 +17,16 @@ const char16_t kHigh[32] = {
 }  // namespace
 
 bool isAscii(std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
+  // Eight bytes at a time: a page's worth of texts is looked at whole.
+  std::size_t i = 0;
+  std::uint64_t high = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    high |= word;
+  }
+  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+  return (high & 0x8080808080808080ull) == 0;
 }
 
 void appendUtf8(std::string& out, char32_t code) {

@@ -1,7 +1,8 @@
 // Standard output as the user's console shows it. One writer serves both
 // programs: vortem hands it bytes in the system's 8-bit code page, which
-// reach a file or a pipe as they are; vortem-temas hands it UTF-8, which
-// every destination gets in the character set it shows.
+// reach a file or a pipe as they are (or UTF-8, where it writes to a
+// console that takes wide text); vortem-temas hands it UTF-8, which every
+// destination gets in the character set it shows.
 #ifndef VORTEM_CONSOLE_CONSOLE_WRITER_H_
 #define VORTEM_CONSOLE_CONSOLE_WRITER_H_
 
@@ -21,6 +22,9 @@ class ConsoleWriter : public std::streambuf {
   };
 
   explicit ConsoleWriter(Text text);
+  // Whether standard output is a console that is given wide text, which
+  // shows every character: a Windows console. Never elsewhere.
+  static bool toWideConsole();
   ConsoleWriter(const ConsoleWriter&) = delete;
   ConsoleWriter& operator=(const ConsoleWriter&) = delete;
   ~ConsoleWriter() override;

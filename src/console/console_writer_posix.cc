@@ -45,6 +45,8 @@ ConsoleWriter::ConsoleWriter(Text text) : text_(text), destination_(new Destinat
   setp(buffer_, buffer_ + sizeof buffer_);
 }
 
+bool ConsoleWriter::toWideConsole() { return false; }
+
 ConsoleWriter::~ConsoleWriter() {
   flushBuffer();
   delete destination_;

@@ -81,6 +81,11 @@ ConsoleWriter::ConsoleWriter(Text text) : text_(text), destination_(new Destinat
   setp(buffer_, buffer_ + sizeof buffer_);
 }
 
+bool ConsoleWriter::toWideConsole() {
+  DWORD mode;
+  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+
 ConsoleWriter::~ConsoleWriter() {
   flushBuffer();
   delete destination_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 #include "page/passes.h"
 
@@ -29,8 +30,10 @@ class Html {
 };
 
 // The hours in a heading are the group's first row's; the others' are not
-// compared with them.
-void writeHeading(Group group, const Fila& first, Html& pagina) {
+// compared with them. `Page` takes texts with <<: the page's HTML, or a
+// watcher of the texts that reach it.
+template <class Page>
+void writeHeading(Group group, const Fila& first, Page& pagina) {
   switch (group) {
     case Group::kTier1: pagina << "<p>Core-Tier1 topics [" << first.NUM_TIER_1 << " hours]:</p> \n\n<ul>"; break;
     case Group::kTier2: pagina << "<p>Core-Tier2 topics [" << first.NUM_TIER_2 << " hours]:</p> \n\n<ul>"; break;
@@ -40,7 +43,8 @@ void writeHeading(Group group, const Fila& first, Html& pagina) {
   }
 }
 
-void writeRow(Group group, const Fila& row, Html& pagina) {
+template <class Page>
+void writeRow(Group group, const Fila& row, Page& pagina) {
   switch (group) {
     case Group::kText:
       if (!row.STR_DESCRIPTION.empty()) pagina << row.STR_DESCRIPTION << "\n\n";
@@ -53,7 +57,8 @@ void writeRow(Group group, const Fila& row, Html& pagina) {
   }
 }
 
-void writeEnd(Group group, Html& pagina) {
+template <class Page>
+void writeEnd(Group group, Page& pagina) {
   if (group == Group::kOutcomes)
     pagina << "</ol>\n";
   else if (group != Group::kNone)
@@ -62,22 +67,30 @@ void writeEnd(Group group, Html& pagina) {
 
 bool selectsNothing(const Filas& ListaCurso) { return std::none_of(ListaCurso.begin(), ListaCurso.end(), isKnownKind); }
 
-// The console names the unit as typed; the page, as the catalogue writes it.
-void writeUnit(const std::string& Tema, const std::string& heading, const Filas& ListaCurso, std::ostream& salida,
-               std::ostream& consola) {
-  Html pagina(salida);
+// Lays out one found unit under `heading` on `pagina`; each pass is told on
+// `consola`, where there is one, with the unit as typed.
+template <class Page>
+void layOutUnit(const std::string& heading, const Filas& ListaCurso, Page& pagina, std::ostream* consola,
+                const std::string& Tema) {
   pagina << "<h2>" << heading << "</h2>\n\n";
   PassGrouper pasadas;
   for (const Fila& row : ListaCurso) {
     const Placement lugar = pasadas.place(row);
     if (lugar.closes) writeEnd(lugar.closed, pagina);
-    if (lugar.new_pass)
-      consola << "\nEncontrado: \"" << Tema << "\""
-              << "\nCreando HTML...\n";
+    if (lugar.new_pass && consola != nullptr)
+      *consola << "\nEncontrado: \"" << Tema << "\""
+               << "\nCreando HTML...\n";
     if (lugar.opens) writeHeading(lugar.group, row, pagina);
     writeRow(lugar.group, row, pagina);
   }
   writeEnd(pasadas.finish(), pagina);
+}
+
+// The console names the unit as typed; the page, as the catalogue writes it.
+void writeUnit(const std::string& Tema, const std::string& heading, const Filas& ListaCurso, std::ostream& salida,
+               std::ostream& consola) {
+  Html pagina(salida);
+  layOutUnit(heading, ListaCurso, pagina, &consola, Tema);
   pagina.flush();
 }
 
@@ -89,28 +102,49 @@ void EscribirTema(const std::string& Tema, const Filas& ListaCurso, std::ostream
 
 Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
                        std::ostream& pagina, std::ostream& consola, const std::vector<TemaBuscado>& Formas) {
-  const std::string& curso = ListaArgumentos.front();
-  pagina << "<html>\n\n<head>\n<title>Course " << curso << "</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
+  return EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola, Formas,
+                        NombreDelCurso{ListaArgumentos.front(), "", false});
+}
+
+Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
+                       std::ostream& pagina, std::ostream& consola, const std::vector<TemaBuscado>& Formas,
+                       const NombreDelCurso& curso) {
+  const IndiceTemas indice(ListaTotal);
+  // A catalogue written in another encoding than the command line holds
+  // the unit under the argument's other form. Rows of unknown kind are
+  // left out as if absent: a unit that has no other rows is not found.
+  const auto buscar = [&](std::size_t i, Filas& ListaCurso) -> const std::string* {
+    const auto encuentra = [&](const std::string& forma) {
+      ListaCurso = indice.Buscar(forma);
+      return !selectsNothing(ListaCurso);
+    };
+    if (i < Formas.size()) return BuscarTema(Formas[i], encuentra);
+    return encuentra(ListaArgumentos[i]) ? &ListaArgumentos[i] : nullptr;
+  };
+
+  // Every unit is looked up before the head is written: the texts that
+  // will reach the page decide the one encoding it has, and the course
+  // name is written in it. A unit named twice is looked at once.
+  EncodingWatcher textos;
+  std::unordered_set<std::string> vistos;
+  for (std::size_t i = 1; i < ListaArgumentos.size(); ++i) {
+    Filas ListaCurso;
+    const std::string* encabezado = buscar(i, ListaCurso);
+    if (encabezado != nullptr && vistos.insert(*encabezado).second)
+      layOutUnit(*encabezado, ListaCurso, textos, nullptr, ListaArgumentos[i]);
+  }
+  const std::string nombre = cursoEn(textos.encoding(), curso);
+  pagina << "<html>\n\n<head>\n<title>Course " << nombre << "</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
          << "<meta name=\"AUTHOR\" CONTENT=\"Quillon Drax\">\n"
          << "<meta name=\"COPYRIGHT\" CONTENT=\"Ninguno\">\n\n</head>\n\n<body>\n\n"
-         << "<h1>" << curso << "</h1>\n\n";
+         << "<h1>" << nombre << "</h1>\n\n";
 
-  const IndiceTemas indice(ListaTotal);
   Resumen resumen;
   for (std::size_t i = 1; i < ListaArgumentos.size(); ++i) {
     const std::string& Tema = ListaArgumentos[i];
     consola << "Buscando si existe el Tema \"" << Tema << "\"";
-    const TemaBuscado comoTecleado{Tema, {Tema}};
     Filas ListaCurso;
-    // A catalogue written in another encoding than the command line holds
-    // the unit under the argument's other form.
-    const std::string* encabezado =
-        BuscarTema(i < Formas.size() ? Formas[i] : comoTecleado, [&](const std::string& forma) {
-          ListaCurso = indice.Buscar(forma);
-          return !selectsNothing(ListaCurso);
-        });
-    // Rows of unknown kind are left out as if absent: a unit that has no
-    // other rows was not found.
+    const std::string* encabezado = buscar(i, ListaCurso);
     if (encabezado == nullptr) {
       consola << "... No encontrado\n";
       ++resumen.NoEncontrados;

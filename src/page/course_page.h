@@ -9,6 +9,7 @@
 #include "catalogue/knowledge_area.h"
 #include "catalogue/lookup.h"
 #include "catalogue/selection.h"
+#include "page/page_encoding.h"
 
 // What the search found, for the console summary.
 struct Resumen {
@@ -17,12 +18,18 @@ struct Resumen {
   std::string TemasNoEncontrados;  // each unit argument not found, then "\n"
 };
 
-// Writes the whole page for the course `ListaArgumentos[0]` and the unit
-// arguments after it, reporting each search on `consola`. Unit argument `i`
-// is looked up in the forms `Formas[i]` gives (see temaBuscado), where that
-// list holds it, and as typed otherwise; a unit found in another form than
-// the typed one is headed with that form, the catalogue's, while the console
-// shows the argument as typed.
+// Writes the whole page for the course `curso` and the unit arguments after
+// `ListaArgumentos[0]`, reporting each search on `consola`, where the units
+// are named as `ListaArgumentos` names them. Unit argument `i` is looked up
+// in the forms `Formas[i]` gives (see temaBuscado), where that list holds
+// it, and as typed otherwise; a unit found in another form than the typed
+// one is headed with that form, the catalogue's. The page has one encoding:
+// that of the catalogue's texts that reach it (see EncodingWatcher), in
+// which the course name is written where it converts (see cursoEn).
+Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
+                       std::ostream& pagina, std::ostream& consola, const std::vector<TemaBuscado>& Formas,
+                       const NombreDelCurso& curso);
+// The same for the course `ListaArgumentos[0]`, as argv gives it.
 Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
                        std::ostream& pagina, std::ostream& consola, const std::vector<TemaBuscado>& Formas = {});
 

@@ -4,6 +4,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -21,9 +22,29 @@ int closeDescriptor(int fd) {
 // Returns the bytes written, or -1 on an error other than an interruption.
 long writeSome(int fd, const char* data, std::size_t size) {
 #ifdef _WIN32
-  // A text-mode descriptor turns each LF into CR LF here.
-  const unsigned chunk = size > (1u << 30) ? 1u << 30 : static_cast<unsigned>(size);
-  return _write(fd, data, chunk);
+  // As _write writes a text-mode descriptor, each LF reaches the file as
+  // CR LF; but through WriteFile itself, so that a failure leaves Windows'
+  // own error for the run to tell (Wine's _write leaves none on a full
+  // disk, only EINVAL).
+  const HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  const std::size_t take = size < 8192 ? size : 8192;
+  char text[2 * 8192];
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < take; ++i) {
+    if (data[i] == '\n') text[length++] = '\r';
+    text[length++] = data[i];
+  }
+  for (std::size_t done = 0; done < length;) {
+    DWORD written = 0;
+    if (!WriteFile(file, text + done, static_cast<DWORD>(length - done), &written, nullptr) || written == 0) {
+      const DWORD error = GetLastError();
+      errno = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ? ENOSPC : EIO;
+      return -1;
+    }
+    done += written;
+  }
+  return static_cast<long>(take);
 #else
   ssize_t n;
   do {
@@ -42,6 +63,7 @@ bool FdBuffer::writeAll(const char* data, std::size_t size) {
     const long n = writeSome(fd_, data, size);
     if (n <= 0) {
       failed_ = true;
+      error_ = n < 0 && errno != 0 ? errno : EIO;
       break;
     }
     data += n;
@@ -53,6 +75,9 @@ bool FdBuffer::writeAll(const char* data, std::size_t size) {
 bool FdBuffer::flushAll() {
   const bool ok = writeAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
   setp(buffer_, buffer_ + sizeof buffer_);
+  // Whatever ran since the failed write (the console, say) may have left
+  // another error behind.
+  if (!ok) errno = error_;
   return ok;
 }
 

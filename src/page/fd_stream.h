@@ -7,14 +7,17 @@
 #include <ostream>
 #include <streambuf>
 
-// Buffers what is written and hands it to the descriptor in large writes.
-// A failed write fails the stream; `failed()` then stays true.
+// Buffers what is written and hands it to the descriptor in large writes;
+// on Windows, as text mode writes it (each LF as CR LF).
+// A failed write fails the stream; `failed()` then stays true, and every
+// flushAll that fails leaves errno as that write left it.
 class FdBuffer : public std::streambuf {
  public:
   explicit FdBuffer(int fd);
   FdBuffer(const FdBuffer&) = delete;
   FdBuffer& operator=(const FdBuffer&) = delete;
-  // Writes out what is buffered; false when this or any earlier write failed.
+  // Writes out what is buffered; false, with errno set as the failed write
+  // left it, when this or any earlier write failed.
   bool flushAll();
   bool failed() const { return failed_; }
 
@@ -27,6 +30,7 @@ class FdBuffer : public std::streambuf {
 
   int fd_;
   bool failed_ = false;
+  int error_ = 0;  // errno of the write that failed
   char buffer_[1 << 16];
 };
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "app/command_line.h"
+
 namespace {
 
 bool isOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
@@ -16,7 +18,7 @@ bool namesVortem(const std::string& word) {
 }
 
 Argumento argumento(const std::string& tecleado, const std::string& utf8) {
-  return {temaBuscado(tecleado, utf8), utf8};
+  return {temaBuscado(tecleado, utf8, changedByCodePage(tecleado, utf8)), utf8};
 }
 
 }  // namespace

@@ -10,8 +10,14 @@
 # page leaves no temporary file; output to NUL is not a console; a read-only
 # page and a folder named Vortem.htm are refused before the page is written;
 # units with accents are found in a catalogue in UTF-8 or in Windows-1252;
-# the page's own file: a link to it, its attributes, its permission, and the
-# flush before it replaces the old one.
+# vortem-temas answers unit arguments in both encodings; the page's own file:
+# a link to it, its attributes, its permission, and the flush before it
+# replaces the old one.
+# Last, in a block of their own: the page's one encoding (catalogue encoding
+# by course name), Windows' best fit, a catalogue and a page held by another
+# program (a helper of the test's own, hold_file.cc, holds them), a catalogue
+# beside the program started elsewhere, a full disk, and the console (in a
+# pseudo-terminal, where Wine gives the program a console).
 #
 # usage: wine_test.sh LINUX_BINARY WINDOWS_EXE SAMPLE_CATALOGUE
 set -euo pipefail
@@ -35,7 +41,7 @@ work=$(mktemp -d)
 # Wine's server may still be writing into the prefix: it is stopped first.
 trap '{ [[ -x ${wine%/*}/wineserver ]] && "${wine%/*}/wineserver" -k; } 2>/dev/null || true; rm -rf "$work"' EXIT
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-failures=0 passes=0
+failures=0 passes=0 skips=0
 
 # run DIR INPUT COMMAND...: runs COMMAND in DIR with INPUT on a pipe;
 # standard error is Wine's as much as ours, so it is kept apart, not judged.
@@ -130,12 +136,14 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A page Windows marks read-only, and the nearest thing on Linux: a page its
-# user may not write (root may write any file, so root runs it as nobody).
+# A page Windows marks read-only, and the nearest thing on Linux: a page of
+# its user's own that they may not write (root may write any file, so root
+# runs it as nobody, whose page it then is).
 read_only() {
   if [[ $1 == windows ]]; then
     (cd "$2" && "$wine" cmd /c attrib +r Vortem.htm >/dev/null 2>&1)
   else
+    [[ $(id -u) != 0 ]] || chown 65534:65534 "$2/Vortem.htm"
     chmod a-w "$2/Vortem.htm"
   fi
 }
@@ -474,8 +482,210 @@ flush_case() {
     pass "$name"
   fi
 }
-skips=0
 flush_case
+
+# ---------------------------------------------------------------------------
+# One encoding per page, Windows' best fit, the console as it is, and
+# failures that say why: what Windows users met, case by case.
+
+# skip NAME REASON: a case this machine cannot run, and why.
+skip() {
+  echo "SKIP $1: $2"
+  skips=$((skips + 1))
+}
+
+# The page's encoding. Each row: the catalogue, the course name and the
+# unit argument as typed (UTF-8: the wide command line), and the course as
+# the Windows page must write it. The page must be the Linux build's for the
+# same arguments, with that course name, and CR LF line ends: the rows'
+# texts decide the encoding, the course name follows it where it converts.
+printf -v spanish 'Programaci\xc3\xb3n B\xc3\xa1sica'
+printf -v spanish_1252 'Programaci\xf3n B\xe1sica'
+printf -v beyond 'Curso \xe4\xb8\xad\xe6\x96\x87 \xc5\x9d'  # two Chinese letters and s with a circumflex
+beyond_1252='Curso ?? s'                                  # what code page 1252 makes of it
+printf 'h\n1,AL,%s,1,k,es,,,,Dise\xc3\xb1o de programas\n2,AL,Basic,1,k,en,,,,Basic text\n' \
+  "$diseno_utf8" >"$work/page_utf8.csv"
+printf 'h\n1,AL,%s,1,k,es,,,,Dise\xf1o de programas\n2,AL,Basic,1,k,en,,,,Basic text\n' \
+  "$diseno_1252" >"$work/page_1252.csv"
+page_encoding_case() {
+  local name=$1 csv=$2 title=$3 course=$4 unit=$5
+  rm -rf "$work/linux" "$work/windows" && mkdir -p "$work/linux" "$work/windows"
+  cp "$csv" "$work/linux/VorTem.csv" && cp "$csv" "$work/windows/VorTem.csv"
+  run "$work/linux" "" "$linux" "$course" "$unit"
+  LC_ALL=C.UTF-8 run "$work/windows" "" "$wine" "$windows" "$course" "$unit"
+  local why=""
+  [[ $(cat "$work/windows/status") == 0 && $(cat "$work/linux/status") == 0 ]] ||
+    why+=" status windows $(cat "$work/windows/status"), linux $(cat "$work/linux/status");"
+  LC_ALL=C sed "s|^<title>Course .*</title>\$|<title>Course $title</title>|; s|^<h1>.*</h1>\$|<h1>$title</h1>|; s/\$/\r/" \
+    "$work/linux/Vortem.htm" >"$work/expected.htm"
+  cmp -s "$work/expected.htm" "$work/windows/Vortem.htm" ||
+    why+=" page [$(LC_ALL=C grep -a -m1 '^<h1>' "$work/windows/Vortem.htm" | tr -d '\r')], not [<h1>$title</h1>] or not the linux page;"
+  if [[ -z $why ]]; then pass "page encoding: $name"; else fail "page encoding: $name" "$why"; fi
+}
+page_encoding_case "UTF-8 catalogue, a course in the code page" "$work/page_utf8.csv" \
+  "$spanish" "$spanish" "AL/$diseno_utf8"
+page_encoding_case "UTF-8 catalogue, a course the code page lacks (from the wide command line)" \
+  "$work/page_utf8.csv" "$beyond" "$beyond" "AL/$diseno_utf8"
+page_encoding_case "UTF-8 catalogue, an ASCII course" "$work/page_utf8.csv" "Curso" "Curso" "AL/$diseno_utf8"
+page_encoding_case "Windows-1252 catalogue, a course in the code page" "$work/page_1252.csv" \
+  "$spanish_1252" "$spanish" "AL/$diseno_utf8"
+page_encoding_case "Windows-1252 catalogue, a course the code page lacks (as typed)" "$work/page_1252.csv" \
+  "$beyond_1252" "$beyond" "AL/$diseno_utf8"
+page_encoding_case "ASCII rows, a course in the code page (the command line's)" "$work/page_utf8.csv" \
+  "$spanish_1252" "$spanish" "AL/Basic"
+page_encoding_case "ASCII rows, a course the code page lacks (the whole name)" "$work/page_1252.csv" \
+  "$beyond" "$beyond" "AL/Basic"
+
+# Best fit: code page 1252 turns "AL/B\u0101sic" into "AL/Basic" in argv. With
+# both units in the catalogue, the one typed heads the page, as on Linux; the
+# console, a pipe here, gets argv's bytes as before.
+printf -v basic_macron 'B\xc4\x81sic'
+printf 'h\n1,AL,Basic,1,k,en,,,,plain\n2,AL,%s,1,k,en,,,,macron\n' "$basic_macron" >"$work/best_fit.csv"
+rm -rf "$work/linux" "$work/windows" && mkdir -p "$work/linux" "$work/windows"
+cp "$work/best_fit.csv" "$work/linux/VorTem.csv" && cp "$work/best_fit.csv" "$work/windows/VorTem.csv"
+run "$work/linux" "" "$linux" Curso "AL/$basic_macron"
+LC_ALL=C.UTF-8 run "$work/windows" "" "$wine" "$windows" Curso "AL/$basic_macron"
+said=$(tr -d '\r' <"$work/windows/stdout" | LC_ALL=C grep -ao 'Buscando.*' || true)
+if [[ $(cat "$work/windows/status") != 0 ]]; then
+  fail "best fit" "status $(cat "$work/windows/status")"
+elif ! sed 's/$/\r/' "$work/linux/Vortem.htm" | cmp -s - "$work/windows/Vortem.htm"; then
+  fail "best fit" "heading [$(LC_ALL=C grep -a '^<h2>' "$work/windows/Vortem.htm" | tr -d '\r')], not the linux page"
+elif [[ $said != 'Buscando si existe el Tema "AL/Basic"' ]]; then
+  fail "best fit" "console [$said]"
+else
+  pass "best fit: the unit typed heads the page, not the code page's plain letter"
+fi
+
+# A file held open by another program without sharing, as a spreadsheet
+# holds it: a helper of this test's own holds it while the program runs.
+hold_compiler=x86_64-w64-mingw32-g++
+[[ $(pe_bits "$windows") == 64 ]] || hold_compiler=i686-w64-mingw32-g++
+hold="$work/hold_file.exe"
+if ! command -v "$hold_compiler" >/dev/null; then
+  skip "a held catalogue and a held page" "$hold_compiler is not installed to build the holding program"
+elif ! "$hold_compiler" -static -O2 -o "$hold" "$(dirname "$0")/hold_file.cc"; then
+  fail "a held catalogue and a held page" "the holding program did not build"
+else
+  # held_case NAME FILE EXPECTED: runs the program while FILE is held and
+  # checks all it says after its greeting, its status and the earlier page.
+  held_case() {
+    local name=$1 file=$2 expected=$3 dir=$work/held ctl holder said
+    rm -rf "$dir" && mkdir -p "$dir" && cp "$sample" "$dir/VorTem.csv" && printf 'earlier page' >"$dir/Vortem.htm"
+    mkfifo "$dir/hold.ctl"
+    (cd "$dir" && exec "$wine" "$hold" "$file" <hold.ctl >hold.out 2>&1) &
+    holder=$!
+    exec {ctl}>"$dir/hold.ctl"
+    for ((i = 0; i < 300; i++)); do
+      grep -q held "$dir/hold.out" 2>/dev/null && break
+      sleep 0.2
+    done
+    # Nothing else may keep the holder's input open, or it never lets go.
+    run "$dir" "" "$wine" "$windows" Curso "AL/Basic Analysis" {ctl}>&-
+    exec {ctl}>&-
+    timeout 60 tail --pid="$holder" -f /dev/null || kill "$holder"
+    wait "$holder" || true
+    said=$(tr -d '\r' <"$dir/stdout")
+    said=${said#*Pulse una tecla para empezar...}
+    if ! grep -q held "$dir/hold.out"; then
+      fail "$name" "the file was never held: $(cat "$dir/hold.out")"
+    elif [[ $(cat "$dir/status") != 1 ]]; then
+      fail "$name" "status $(cat "$dir/status"), not 1"
+    elif [[ $said != "$expected" ]]; then
+      fail "$name" "console [$said]"
+    elif [[ $(cat "$dir/Vortem.htm") != "earlier page" ]]; then
+      fail "$name" "the earlier page was replaced"
+    else
+      pass "$name (status 1)"
+    fi
+  }
+  held_case "a catalogue held by another program says so" VorTem.csv "Error de lectura de archivo
+Recuerda que el archivo debe nombrarse VorTem.csv
+y debe estar en la misma carpeta que este archivo.
+Otro programa tiene abierto el archivo VorTem.csv: ciErrelo y vuelva a intentarlo.
+
+Presione una tecla para salir..."
+  held_case "a page held by another program says so" Vortem.htm 'Buscando si existe el Tema "AL/Basic Analysis"
+Encontrado: "AL/Basic Analysis"
+Creando HTML...
+Error de escritura de archivo
+No se pudo guardar el archivo Vortem.htm
+Otro programa tiene abierto el archivo Vortem.htm: ciErrelo y vuelva a intentarlo.
+
+Presione una tecla para salir...'
+fi
+
+# Started in another folder than the program's, beside which the catalogue
+# lies (a shortcut, a double click elsewhere): one more line says where.
+rm -rf "$work/beside" && mkdir -p "$work/beside/program" "$work/beside/here"
+cp "$windows" "$work/beside/program/vortem.exe" && cp "$sample" "$work/beside/program/VorTem.csv"
+run "$work/beside/here" "" "$wine" "$work/beside/program/vortem.exe" Curso "AL/Basic Analysis"
+said=$(tr -d '\r' <"$work/beside/here/stdout" | grep -a '^Se buscO' || true)
+expected="Se buscO en $("$wine" winepath -w "$work/beside/here" | tr -d '\r'), pero estA en $("$wine" winepath -w "$work/beside/program" | tr -d '\r'), junto a este programa."
+if [[ $(cat "$work/beside/here/status") == 1 && $said == "$expected" ]]; then
+  pass "a catalogue beside the program, started elsewhere: both folders named (status 1)"
+else
+  fail "a catalogue beside the program, started elsewhere" "status $(cat "$work/beside/here/status"), [$said], not [$expected]"
+fi
+
+# A full disk: a file system of its own, mounted in a private mount namespace
+# (root only) and served by a Wine server of its own, which sees the mount.
+if [[ $(id -u) != 0 ]] || ! unshare -m true 2>/dev/null; then
+  skip "a full disk" "needs root and unshare -m for a small file system of its own"
+else
+  rm -rf "$work/full" "$work/full-prefix" && mkdir -p "$work/full" && cp -a "$WINEPREFIX" "$work/full-prefix"
+  { echo h; printf '1,AL,U,1,k,en,,,,%s\n' "$(printf 'p%.0s' {1..20000})"; } >"$work/full.csv"
+  full_units=()
+  for ((i = 0; i < 50; i++)); do full_units+=("AL/U"); done
+  status=0
+  WINEPREFIX="$work/full-prefix" unshare -m /bin/bash -c '
+    mount -t tmpfs -o size=128k vortem "$1" && cd "$1" && cp "$2" VorTem.csv && printf "earlier page" >Vortem.htm || exit 125
+    server=${3%/*}/wineserver
+    shift 2
+    timeout 120 "$@" </dev/null >../full.out 2>/dev/null; status=$?
+    cat Vortem.htm >../full.page; "$server" -k 2>/dev/null; exit $status' \
+    sh "$work/full" "$work/full.csv" "$wine" "$windows" Curso "${full_units[@]}" || status=$?
+  said=$(tr -d '\r' <"$work/full.out" | grep -a -A1 '^No se pudo guardar' | tail -1)
+  if [[ $status == 125 ]]; then
+    skip "a full disk" "no tmpfs could be mounted here"
+  elif [[ $status == 1 && $said == "El disco estA lleno." && $(cat "$work/full.page") == "earlier page" ]]; then
+    pass "a full disk says so, and keeps the earlier page (status 1)"
+  else
+    fail "a full disk" "status $status, [$said], page [$(head -c 40 "$work/full.page")]"
+  fi
+fi
+
+# The console. Under Wine a console is had where standard output is a
+# terminal: `script` gives the program one, and Wine's console shows on it,
+# in UTF-8, what the program wrote, escape sequences around it.
+shown() { LC_ALL=C sed -E 's/\x1b\[[0-9;?]*[A-Za-z]//g; s/\x1b\][^\x07]*\x07//g' "$1" | tr -d '\r'; }
+if ! script -qec true /dev/null >/dev/null 2>&1; then
+  skip "the console" "script(1) gets no pseudo-terminal here"
+else
+  rm -rf "$work/console" && mkdir -p "$work/console" && cp "$work/utf8.csv" "$work/console/VorTem.csv"
+  cp "$windows" "$work/console/vortem.exe"
+  # A name the code page lacks, shown as typed: the console takes wide text.
+  (cd "$work/console" && LC_ALL=C.UTF-8 timeout 120 script -qec "'$wine' vortem.exe Curso 'AL/$zhongwen' </dev/null" \
+    /dev/null >pty.out 2>&1) || true
+  if shown "$work/console/pty.out" | LC_ALL=C grep -aq "Encontrado:.*\"AL/$zhongwen\""; then
+    pass "the console shows a name the code page lacks as typed"
+  else
+    fail "the console shows a name the code page lacks as typed" \
+      "[$(shown "$work/console/pty.out" | LC_ALL=C grep -a -m1 'Encontrado')]"
+  fi
+  # A Spanish console, code page 850, and an argument in the code page: the
+  # console shows the letter itself. (Wine's own run-time library converts
+  # what a program writes to its console, as Windows' does not, so an older
+  # build shows it right here too.)
+  printf 'chcp 850 >NUL\r\nvortem.exe Curso "AL/Dise\xa4o" <NUL\r\n' >"$work/console/run850.bat"
+  (cd "$work/console" && LC_ALL=C.UTF-8 timeout 120 script -qec "'$wine' cmd /c run850.bat" /dev/null \
+    >pty850.out 2>&1) || true
+  if shown "$work/console/pty850.out" | LC_ALL=C grep -aq "Encontrado:.*\"AL/$diseno_utf8\""; then
+    pass "a console in code page 850 shows the accents"
+  else
+    fail "a console in code page 850 shows the accents" \
+      "[$(shown "$work/console/pty850.out" | LC_ALL=C grep -a -m1 'Buscando')]"
+  fi
+fi
 
 echo "$passes passed, $failures failed, $skips skipped"
 ((failures == 0))
