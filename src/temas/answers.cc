@@ -73,8 +73,14 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
   const std::string* forma = nullptr;
   if (const Unit* unit = encontrado(tema, units_, &forma)) {
     out << "vortem lo encuentra";
-    if (forma != &tema.formas.front())
-      out << ", escrito en " << nombreDe(codificacionDe(*forma)) << " como lo tiene el catAlogo";
+    if (forma != &tema.formas.front()) {
+      // Windows' code page made a plain letter, or '?', of one it lacks.
+      if (codificacionDe(*forma) == Codificacion::kAscii)
+        out << " como \"" << mostrar(*forma) << "\", que es como Windows le pasa el argumento, sin las letras que "
+            << "su pAgina de cOdigos no tiene";
+      else
+        out << ", escrito en " << nombreDe(codificacionDe(*forma)) << " como lo tiene el catAlogo";
+    }
     out << " (" << describe(unit->places) << ").\n";
     // A unit that only looks the same stays off the page.
     const std::vector<const Unit*> others = twins(*unit);
