@@ -74,12 +74,12 @@ TEST_F(Temas, ACatalogueThatCannotBeOpenedIsStatusTwo) {
   Outcome o = temas({});
   const std::string message = "Error de lectura de archivo\nNo se pudo leer el archivo VorTem.csv de esta carpeta.\n";
   EXPECT_EQ(o.out, "");
-  EXPECT_EQ(o.err, message);
+  EXPECT_EQ(o.err, message + "No hay un archivo VorTem.csv en esta carpeta.\n");
   EXPECT_EQ(o.status, 2);
 
   fs::create_directory(work() / "VorTem.csv");  // opens, but cannot be read
   o = temas({"AL"});
-  EXPECT_EQ(o.err, message);
+  EXPECT_EQ(o.err, message + "VorTem.csv es una carpeta, no un archivo.\n");
   EXPECT_EQ(o.status, 2);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/failure_reason.h"
 #include "app/file_failure.h"
 #include "catalogue/loader.h"
 #include "catalogue/lookup.h"
@@ -51,40 +52,6 @@ void esperarTecla(std::ostream& consola, Console& teclado) {
 int salir(std::ostream& consola, Console& teclado, int status) {
   esperarTecla(consola, teclado);
   return status;
-}
-
-// The line that says why a file failed, where the system says it: the
-// catalogue read, or the page saved. Nothing when it gave no reason.
-void porQue(const FileFailure& fallo, bool pagina, std::ostream& consola) {
-  const char* archivo = pagina ? "Vortem.htm" : "VorTem.csv";
-  switch (fallo.trouble) {
-    case Trouble::kUnknown: return;
-    case Trouble::kMissing:
-      if (!pagina) return;  // the lines before say it
-      consola << "No existe la carpeta donde irIa el archivo Vortem.htm.";
-      break;
-    case Trouble::kHeld:
-      consola << "Otro programa tiene abierto el archivo " << archivo << ": ciErrelo y vuelva a intentarlo.";
-      break;
-    case Trouble::kDenied:
-      if (pagina)
-        consola << "No tiene permiso para escribir el archivo Vortem.htm en esta carpeta.";
-      else
-        consola << "No tiene permiso para leer el archivo VorTem.csv.";
-      break;
-    case Trouble::kFolder: consola << archivo << " es una carpeta, no un archivo."; break;
-    case Trouble::kReadOnly: consola << "El archivo " << archivo << " es de solo lectura."; break;
-    case Trouble::kReadOnlyDisk: consola << "El disco es de solo lectura."; break;
-    case Trouble::kDiskFull: consola << "El disco estA lleno."; break;
-    case Trouble::kTooLarge:
-      consola << "El archivo " << archivo << " es mAs grande de lo que el sistema permite.";
-      break;
-    case Trouble::kOther:
-      consola << "El sistema dio el error " << fallo.code << (pagina ? " al guardar" : " al leer") << " el archivo "
-              << archivo << ".";
-      break;
-  }
-  consola << std::endl;
 }
 
 int sinArgumentos(std::ostream& consola, Console& teclado, int status) {
@@ -146,7 +113,7 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
     consola << "Error de lectura de archivo" << std::endl
             << "Recuerda que el archivo debe nombrarse VorTem.csv" << std::endl
             << "y debe estar en la misma carpeta que este archivo." << std::endl;
-    porQue(fallo, false, consola);
+    EscribirPorQue(fallo, false, consola);
     // Started from a shortcut, or by a double click in another folder, the
     // program reads the folder it was started in, not its own.
     std::string buscado, hallado;
@@ -170,7 +137,7 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
   }
   if (!guardado) {
     consola << "Error de escritura de archivo" << std::endl << "No se pudo guardar el archivo Vortem.htm" << std::endl;
-    porQue(fallo, true, consola);
+    EscribirPorQue(fallo, true, consola);
     consola << "\nPresione una tecla para salir..." << std::endl;
     return salir(consola, teclado, 1);
   }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/failure_reason.h"
+#include "app/file_failure.h"
 #include "catalogue/loader.h"
 #include "catalogue/selection.h"
 #include "temas/answers.h"
@@ -74,10 +76,16 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
 
   // No row is kept: each unit's summary is all that is needed.
   Catalogue nada;
+  forgetFailure();
   if (!CargarCatalogo(
           catalogo, nada, [](std::string_view, std::string_view) { return false; }, &checks)) {
+    const FileFailure fallo = failureOf(catalogo, false);
     errores << "Error de lectura de archivo\n"
             << "No se pudo leer el archivo VorTem.csv de esta carpeta." << std::endl;
+    if (fallo.trouble == Trouble::kMissing)
+      errores << "No hay un archivo VorTem.csv en esta carpeta." << std::endl;
+    else
+      EscribirPorQue(fallo, false, errores);
     return 2;
   }
   checks.finish();

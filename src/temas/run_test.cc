@@ -82,11 +82,16 @@ TEST(TemasRun, WarningsOnlyOfTheUnitsSearched) {
 }
 
 TEST(TemasRun, ACatalogueThatCannotBeReadIsStatusTwo) {
-  for (const std::string& path : {std::string("/nonexistent/VorTem.csv"), testing::TempDir()}) {
-    const Listing r = listar({}, path);
+  const std::string message = "Error de lectura de archivo\nNo se pudo leer el archivo VorTem.csv de esta carpeta.\n";
+  const struct {
+    std::string path, why;
+  } cases[] = {{"/nonexistent/VorTem.csv", "No hay un archivo VorTem.csv en esta carpeta.\n"},
+               {testing::TempDir(), "VorTem.csv es una carpeta, no un archivo.\n"}};
+  for (const auto& c : cases) {
+    const Listing r = listar({}, c.path);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Error de lectura de archivo\nNo se pudo leer el archivo VorTem.csv de esta carpeta.\n");
-    EXPECT_EQ(r.status, 2) << path;
+    EXPECT_EQ(r.err, message + c.why);
+    EXPECT_EQ(r.status, 2) << c.path;
   }
 }
 
