@@ -375,13 +375,13 @@ temas_case "UTF-8 catalogue, a name in the code page" "$work/temas-utf8.csv" 0 \
   "\"AL/$diseno_1252\": vortem lo encuentra, escrito en UTF-8 como lo tiene el catAlogo (lInea 2)." "AL/$diseno_utf8"
 temas_case "Windows-1252 catalogue, a name in the code page" "$work/1252.csv" 0 \
   "\"AL/$diseno_1252\": vortem lo encuentra (lInea 2)." "AL/$diseno_utf8"
-temas_case "UTF-8 catalogue, a name the code page lacks (wide command line)" "$work/temas-utf8.csv" 0 \
-  "\"AL/B<U+0101>sic\": vortem lo encuentra, escrito en UTF-8 como lo tiene el catAlogo (lInea 3)." "AL/$basic_macron"
+temas_case "UTF-8 catalogue, a name the code page lacks (wide command line, looked up first)" \
+  "$work/temas-utf8.csv" 0 "\"AL/B<U+0101>sic\": vortem lo encuentra (lInea 3)." "AL/$basic_macron"
 temas_case "Windows-1252 catalogue, accents and case set aside in a search" "$work/1252.csv" 0 \
   "\"AL/$diseno_1252\" (lInea 2): texto, tOpicos Core-Tier1 0, Core-Tier2 0, Elective 0, objetivos 0" \
   "DISE$(printf '\xc3\x91')O"
 temas_case "UTF-8 catalogue, a name typed without its accent" "$work/temas-utf8.csv" 1 \
-  "\"AL/$diseno_1252\" (lInea 2): difiere en acentos" "AL/Diseno"
+  "\"AL/$diseno_1252\" (lInea 2): difiere en los acentos" "AL/Diseno"
 
 # A pipe whose reader leaves early ends vortem-temas quietly, as SIGPIPE
 # does elsewhere: a list longer than the pipe holds, read by head.
