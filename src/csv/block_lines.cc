@@ -25,6 +25,11 @@ struct PlainClassify {
     }
     return m;
   }
+  std::uint64_t crs(const char* p) const {
+    std::uint64_t crs = 0;
+    for (unsigned i = 0; i < 64; ++i) crs |= static_cast<std::uint64_t>(p[i] == '\r') << i;
+    return crs;
+  }
   std::uint64_t equal(const char* a, const char* b) const { return equalByBytes(a, b); }
   static std::uint64_t prefixXor(std::uint64_t x) { return prefixXorByShifts(x); }
   static unsigned popcount(std::uint64_t x) { return popcountBySums(x); }

@@ -50,8 +50,10 @@ struct LineBlocksState {
   // Of the line not yet ended, before `base`: commas that end fields, and
   // whether a byte breaks it.
   std::uint64_t line_separators, line_bad;
-  std::uint64_t inside;                    // all ones when the block starts in a quoted section
-  std::uint64_t start_carry, close_carry;  // the block starts a field; follows a closing quote
+  std::uint64_t inside;  // all ones when the block starts in a quoted section
+  // 1 when the block's first byte starts a field or follows a closing
+  // quote: a quote may open there.
+  std::uint64_t start_carry;
 };
 
 // The lines of [begin, end), which begins a line, in order, through the path

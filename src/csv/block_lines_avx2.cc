@@ -22,13 +22,17 @@ VORTEM_BLOCK_TARGET inline std::uint64_t bits(__m256i low_match, __m256i high_ma
 }
 
 struct Avx2Classify {
-  // Made once for a scan, so that the compiler keeps them in registers.
+  // Made once for a scan. The compiler may not know their values: it would
+  // make them again for every block.
   VORTEM_BLOCK_TARGET Avx2Classify()
       : lf(_mm256_set1_epi8('\n')),
         comma(_mm256_set1_epi8(',')),
         quote(_mm256_set1_epi8('"')),
-        ctrl_z(_mm256_set1_epi8('\x1a')) {}
-  __m256i lf, comma, quote, ctrl_z;
+        cr(_mm256_set1_epi8('\r')),
+        ctrl_z(_mm256_set1_epi8('\x1a')) {
+    __asm__("" : "+x"(lf), "+x"(comma), "+x"(quote), "+x"(cr), "+x"(ctrl_z));
+  }
+  __m256i lf, comma, quote, cr, ctrl_z;
 
   VORTEM_BLOCK_TARGET BlockMasks masks(const char* p) const {
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
@@ -39,6 +43,11 @@ struct Avx2Classify {
     m.quote = bits(_mm256_cmpeq_epi8(low, quote), _mm256_cmpeq_epi8(high, quote));
     m.ctrl_z = bits(_mm256_cmpeq_epi8(low, ctrl_z), _mm256_cmpeq_epi8(high, ctrl_z));
     return m;
+  }
+  VORTEM_BLOCK_TARGET std::uint64_t crs(const char* p) const {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    return bits(_mm256_cmpeq_epi8(low, cr), _mm256_cmpeq_epi8(high, cr));
   }
   VORTEM_BLOCK_TARGET std::uint64_t equal(const char* a, const char* b) const {
     const __m256i a_low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));

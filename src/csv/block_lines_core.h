@@ -133,40 +133,49 @@ VORTEM_BLOCK_TARGET bool scanBlocks(LineBlocksState& state, LineFacts& out) {
   // end fields, its bytes that break their line.
   std::uint64_t lfs = state.lfs, separators = state.separators, bad = state.bad;
   std::uint64_t line_separators = state.line_separators, line_bad = state.line_bad;
-  std::uint64_t inside_carry = state.inside, start_carry = state.start_carry, close_carry = state.close_carry;
-  // A line is passed over when it has at least `pass_separators` separators
-  // and begins with the `pass.size` bytes of `pass`: the bits of
+  std::uint64_t inside_carry = state.inside, start_carry = state.start_carry;
+  // A line is passed over when it has more than `pass_separators`
+  // separators and begins with the `pass.size` bytes of `pass`: the bits of
   // `pass_prefix`, read whole where 64 bytes from the line's start may be.
   const PassOver& pass = *state.pass;
   const std::uint64_t pass_separators = pass.size != 0 ? pass.columns - 1 : ~std::uint64_t{0};
   const std::uint64_t pass_prefix = pass.size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << pass.size) - 1;
-  const char* const whole_prefix_end = readable_end - 64;
   for (;;) {
     if (!loaded) {
       if (base >= end) break;
       const BlockMasks m = blockMasks(classify, base, end, readable_end, ctrl_z);
-      std::uint64_t inside = Classify::prefixXor(m.quote) ^ inside_carry;
-      bad = 0;
-      // A line left open inside quotes: the next one starts outside.
-      for (std::uint64_t open = m.lf & inside; open != 0; open = m.lf & inside) {
-        const std::uint64_t lf = open & (~open + 1);
-        bad |= lf;
-        inside ^= ~(lf - 1);
-      }
-      inside_carry = (inside >> 63) != 0 ? ~std::uint64_t{0} : 0;
-      separators = m.comma & ~inside;
-      const std::uint64_t opening = m.quote & inside, closing = m.quote & ~inside;
-      bad |= opening & ~(((separators | m.lf) << 1) | start_carry | (closing << 1) | close_carry);
-      start_carry = (separators | m.lf) >> 63;
-      close_carry = closing >> 63;
-      // A closing quote not followed, in this block, by a comma, a quote or
-      // a line feed: only a CR and a line feed (or, past the block, any of
-      // them) may follow it.
-      for (std::uint64_t odd = closing & ~((m.comma | m.quote | m.lf) >> 1); odd != 0; odd &= odd - 1) {
-        const char* q = base + __builtin_ctzll(odd);
-        const bool ends = q + 1 < end &&
-                          (q[1] == ',' || q[1] == '"' || q[1] == '\n' || (q[1] == '\r' && q + 2 < end && q[2] == '\n'));
-        if (!ends) bad |= odd & (~odd + 1);
+      if ((m.quote | inside_carry) == 0) {
+        // No quote, none open: every comma ends a field.
+        separators = m.comma;
+        bad = 0;
+        start_carry = (m.comma | m.lf) >> 63;
+      } else {
+        std::uint64_t inside = Classify::prefixXor(m.quote) ^ inside_carry;
+        bad = 0;
+        // A line left open inside quotes: the next one starts outside.
+        for (std::uint64_t open = m.lf & inside; open != 0; open = m.lf & inside) {
+          const std::uint64_t lf = open & (~open + 1);
+          bad |= lf;
+          inside ^= ~(lf - 1);
+        }
+        inside_carry = (inside >> 63) != 0 ? ~std::uint64_t{0} : 0;
+        separators = m.comma & ~inside;
+        const std::uint64_t opening = m.quote & inside, closing = m.quote & ~inside;
+        // What may stand before a quote that opens.
+        const std::uint64_t before = separators | m.lf | closing;
+        bad |= opening & ~((before << 1) | start_carry);
+        start_carry = before >> 63;
+        // A closing quote not followed, in this block, by a comma, a quote or
+        // a line feed: only a CR and a line feed (or, past the block, any of
+        // them) may follow it.
+        std::uint64_t odd = closing & ~((m.comma | m.quote | m.lf) >> 1);
+        if (odd != 0 && end - base >= 64) odd &= ~((classify.crs(base) & (m.lf >> 1)) >> 1);
+        for (; odd != 0; odd &= odd - 1) {
+          const char* q = base + __builtin_ctzll(odd);
+          const bool ends = q + 1 < end && (q[1] == ',' || q[1] == '"' || q[1] == '\n' ||
+                                            (q[1] == '\r' && q + 2 < end && q[2] == '\n'));
+          if (!ends) bad |= odd & (~odd + 1);
+        }
       }
       lfs = m.lf;
       loaded = true;
@@ -186,8 +195,8 @@ VORTEM_BLOCK_TARGET bool scanBlocks(LineBlocksState& state, LineFacts& out) {
       line_separators = 0;
       line_bad = 0;
       if (simple && columns > pass_separators &&
-          (begin <= whole_prefix_end ? (~classify.equal(begin, pass.bytes) & pass_prefix) == 0
-                                     : samePrefix(begin, lf, pass))) {
+          (readable_end - begin >= 64 ? (~classify.equal(begin, pass.bytes) & pass_prefix) == 0
+                                      : samePrefix(begin, lf, pass))) {
         passed_begin = begin;
         passed_lf = lf;
         continue;
@@ -212,7 +221,6 @@ VORTEM_BLOCK_TARGET bool scanBlocks(LineBlocksState& state, LineFacts& out) {
       state.line_bad = 0;
       state.inside = inside_carry;
       state.start_carry = start_carry;
-      state.close_carry = close_carry;
       return true;
     }
     // What is left of the masks belongs to the line not yet ended.
@@ -232,7 +240,6 @@ VORTEM_BLOCK_TARGET bool scanBlocks(LineBlocksState& state, LineFacts& out) {
   state.line_bad = line_bad;
   state.inside = inside_carry;
   state.start_carry = start_carry;
-  state.close_carry = close_carry;
   return false;
 }
 

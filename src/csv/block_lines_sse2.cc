@@ -14,9 +14,19 @@
 namespace {
 
 struct Sse2Classify {
-  // Made once for a scan, so that the compiler keeps them in registers.
-  const __m128i lf = _mm_set1_epi8('\n'), comma = _mm_set1_epi8(','), quote = _mm_set1_epi8('"'),
-                ctrl_z = _mm_set1_epi8('\x1a');
+  // Made once for a scan. The compiler may not know their values: it would
+  // make them again for every block.
+  Sse2Classify()
+      : lf(_mm_set1_epi8('\n')),
+        comma(_mm_set1_epi8(',')),
+        quote(_mm_set1_epi8('"')),
+        cr(_mm_set1_epi8('\r')),
+        ctrl_z(_mm_set1_epi8('\x1a')) {
+#ifdef __GNUC__
+    __asm__("" : "+x"(lf), "+x"(comma), "+x"(quote), "+x"(cr), "+x"(ctrl_z));
+#endif
+  }
+  __m128i lf, comma, quote, cr, ctrl_z;
 
   BlockMasks masks(const char* p) const {
     BlockMasks m{0, 0, 0, 0};
@@ -31,6 +41,14 @@ struct Sse2Classify {
       m.ctrl_z |= bits(_mm_cmpeq_epi8(bytes, ctrl_z));
     }
     return m;
+  }
+  std::uint64_t crs(const char* p) const {
+    std::uint64_t crs = 0;
+    for (unsigned i = 0; i < 64; i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      crs |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)))) << i;
+    }
+    return crs;
   }
   std::uint64_t equal(const char* a, const char* b) const {
     std::uint64_t equal = 0;
