@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "csv/line_scanner.h"
+#include "catalogue/loader_definition.h"
 #include "csv/simd_path_testing.h"
 
 namespace {
@@ -302,32 +302,6 @@ TEST_F(Loader, LinesLongerThanOneReadLoadWhole) {
   ASSERT_EQ(c.size(), 2u);
   EXPECT_EQ(c[0].STR_DESCRIPTION, description);
   EXPECT_EQ(c[1].ID_KU, 2);
-}
-
-// The catalogue as the format defines it, read the plain way: the text up to
-// its first Ctrl-Z cut at line feeds, the header and empty lines left out,
-// each other line's fields read by the automaton into one working record.
-Catalogue loadByDefinition(std::string text, const Conservar& keep) {
-  text = text.substr(0, text.find('\x1a'));
-  Catalogue catalogue;
-  std::string columns[10], csv;
-  std::size_t begin = text.find('\n');
-  if (begin == std::string::npos) return catalogue;
-  for (++begin; begin < text.size();) {
-    std::size_t end = std::min(text.find('\n', begin), text.size());
-    const std::size_t next = end + 1;
-    if (end != begin && end < text.size() && text[end - 1] == '\r') --end;
-    if (end != begin) {
-      csv_core::scanLine(text.data() + begin, text.data() + end, csv, [&](std::size_t Indice, const std::string& f) {
-        if (Indice <= 10) columns[Indice - 1] = f.substr(0, f.find('\0'));
-      });
-      Fila row;
-      for (std::size_t i = 0; i < 10; ++i) GuardarCampo(row, i + 1, columns[i]);
-      if (!keep || keep(row.STR_KA, row.STR_KU)) catalogue.push_back(row);
-    }
-    begin = next;
-  }
-  return catalogue;
 }
 
 // Lines of every kind the loader reads apart: plain and quoted rows, short
