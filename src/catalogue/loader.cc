@@ -135,14 +135,22 @@ class CatalogueBuilder {
     if (line.simple && line.columns >= kColumns && keep_) {
       // Every column of the working record comes from this line: a row
       // that is not kept needs no more than its key columns.
-      if (!keeps(line)) {
-        passedOver(line.begin, line.end);
+      FieldSpan spans[kColumns];
+      bool nul;
+      if (fastScanLine(line.begin, line.end, readable_end_, spans, kColumns, nul) == kColumns) {
+        if (!keeps(line.begin, spans, nul)) {
+          passedOver(line.begin, line.end);
+          return;
+        }
+        passed_over_ = false;
+        for (std::size_t i = 0; i < kColumns; ++i) record_.setSpan(i, spans[i], nul);
+        Fila row;
+        record_.fill(row);
+        out_.push_back(row);
         return;
       }
-      passed_over_ = false;
-    } else {
-      takePassedOver();
     }
+    takePassedOver();
     cut(line.begin, line.end);
     keep();
   }
@@ -183,18 +191,15 @@ class CatalogueBuilder {
     cut(passed_begin_, passed_end_);
   }
 
-  // Whether the row of a simple line of ten columns or more is kept, from
-  // its key columns alone. Rows of one unit stand together: the answer for
-  // the bytes of the last key is kept, and the lines that begin as a line
-  // turned down does are passed over by the cut.
-  bool keeps(const LineFacts& line) {
-    FieldSpan spans[3];
-    bool nul;
-    if (fastScanLine(line.begin, line.end, readable_end_, spans, 3, nul) != 3) return true;  // cut whole
+  // Whether the row of the line that starts at `begin`, whose first fields
+  // are `spans`, is kept, from its key columns. Rows of one unit stand
+  // together: the answer for the bytes of the last key is kept, and the
+  // lines that begin as a line turned down does are passed over by the cut.
+  bool keeps(const char* begin, const FieldSpan* spans, bool nul) {
     // A quoted field's text starts after its opening quote and ends before
-    // its closing one; a comma follows each of the three.
+    // its closing one; a comma follows each of the first three.
     const char* field_end[3];
-    const char* field_begin = line.begin;
+    const char* field_begin = begin;
     for (std::size_t i = 0; i < 3; ++i) {
       field_end[i] = spans[i].data + spans[i].size + (spans[i].data != field_begin ? 1 : 0);
       field_begin = field_end[i] + 1;
@@ -206,9 +211,9 @@ class CatalogueBuilder {
       last_answer_ = keep_(keyText(spans[1], nul, area_), keyText(spans[2], nul, name_));
     }
     if (!last_answer_) {
-      const std::size_t prefix = static_cast<std::size_t>(field_end[2] + 1 - line.begin);
+      const std::size_t prefix = static_cast<std::size_t>(field_end[2] + 1 - begin);
       pass_.size = prefix <= PassOver::kMax ? static_cast<unsigned>(prefix) : 0;
-      std::memcpy(pass_.bytes, line.begin, pass_.size);
+      std::memcpy(pass_.bytes, begin, pass_.size);
     }
     return last_answer_;
   }
