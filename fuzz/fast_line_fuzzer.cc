@@ -1,7 +1,7 @@
 // The loader's fast reading against the field automaton, on arbitrary bytes
 // and on every path the machine has (plain, SSE2, AVX2):
 // - the block cut ends each line where the loader's definition ends it,
-//   stops at the first Ctrl-Z, gives every line it calls simple the columns
+//   gives every line it calls simple the columns
 //   the automaton reads, passes over only lines that begin with the pass
 //   bytes and have the columns asked, and tells the same on every path,
 //   whether or not memory past the text may be read;
@@ -49,7 +49,7 @@ std::vector<Told> checkBlockCut(const std::string& text, const PassOver& pass, b
   std::vector<char> buffer(text.begin(), text.end());
   if (slack) buffer.resize(text.size() + 64, '"');
   const char* const base = buffer.data();
-  const std::size_t end = std::min(text.find('\x1a'), text.size());
+  const std::size_t end = text.size();
   LineBlocks lines(base, base + text.size(), base + buffer.size(), pass);
   std::vector<Told> told;
   std::size_t begin = 0;
@@ -92,8 +92,7 @@ std::vector<Told> checkBlockCut(const std::string& text, const PassOver& pass, b
     passed_end = line_end;
   }
   if (lines.passedBegin() != passed_begin || lines.passedEnd() != passed_end) std::abort();
-  if (lines.rest() != base + begin || lines.end() != base + end || lines.endedByCtrlZ() != (end != text.size()))
-    std::abort();
+  if (lines.rest() != base + begin) std::abort();
   told.push_back({offset(lines.passedBegin(), base), -1, -1, -1, false, 0});
   return told;
 }

@@ -119,17 +119,58 @@ class CatalogueBuilder {
     pass_.columns = kColumns;
   }
 
-  // The lines from now on lie in a buffer that may be read up to
-  // `readable_end`.
-  void setBuffer(const char* readable_end) { readable_end_ = readable_end; }
+  // Takes the lines that line feeds end in [data + begin, data + filled),
+  // which begins a line, the header's first when `header` says it is still
+  // to come; returns where the rest begins. The bytes up to `readable_end`
+  // may be read.
+  std::size_t lines(const char* data, std::size_t begin, std::size_t filled, const char* readable_end, bool& header) {
+    readable_end_ = readable_end;
+    if (observer_ != nullptr) {
+      // The observer hears of every line, which is cut whole: the plain
+      // search for line feeds serves.
+      while (const void* found = std::memchr(data + begin, '\n', filled - begin)) {
+        const char* line = data + begin;
+        const char* lf = static_cast<const char*>(found);
+        begin = static_cast<std::size_t>(lf + 1 - data);
+        if (header) {
+          header = false;  // never parsed, whatever it holds
+          continue;
+        }
+        // Only the CR of a CR LF pair goes; any other CR is text.
+        observedLine(line, lf != line && lf[-1] == '\r' ? lf - 1 : lf);
+      }
+      return begin;
+    }
+    LineBlocks lines(data + begin, data + filled, readable_end, pass_);
+    LineFacts facts;
+    while (lines.next(facts)) {
+      if (header)
+        header = false;  // never parsed, whatever it holds
+      else
+        line(facts);
+    }
+    if (lines.passedBegin() != nullptr) passedOver(lines.passedBegin(), lines.passedEnd());
+    return static_cast<std::size_t>(lines.rest() - data);
+  }
 
-  // The lines the cut may pass over: rows that would not be kept, which give
-  // every column of the working record.
-  const PassOver& passOver() const { return pass_; }
+  // The last line, which no line feed ends.
+  void lastLine(const char* begin, const char* end) {
+    if (observer_ != nullptr) return observedLine(begin, end);
+    LineFacts last{};
+    last.begin = begin;
+    last.end = end;
+    line(last);
+  }
 
+  // The buffer is about to change under the texts the record holds.
+  void detach() {
+    takePassedOver();
+    record_.detach();
+  }
+
+ private:
   // A data line, without its line end; empty lines are skipped.
   void line(const LineFacts& line) {
-    if (observer_ != nullptr) return observedLine(line.begin, line.end);
     if (line.passed_begin != nullptr) passedOver(line.passed_begin, line.passed_end);
     if (line.begin == line.end) return;
     if (line.simple && line.columns >= kColumns && keep_) {
@@ -162,13 +203,6 @@ class CatalogueBuilder {
     passed_over_ = true;
   }
 
-  // The buffer is about to change under the texts the record holds.
-  void detach() {
-    takePassedOver();
-    record_.detach();
-  }
-
- private:
   // Cuts the line into the working record.
   void cut(const char* begin, const char* end) {
     FieldSpan spans[kColumns];
@@ -317,28 +351,18 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
       filled -= begin;
       begin = 0;
       if (filled == buffer.size() - kSlack) buffer.resize(buffer.size() * 2);
-      const std::size_t n = std::fread(buffer.data() + filled, 1, buffer.size() - kSlack - filled, file);
+      std::size_t n = std::fread(buffer.data() + filled, 1, buffer.size() - kSlack - filled, file);
+      // Ctrl-Z ends the file, as Windows' text mode reads it.
+      if (const void* eof = std::memchr(buffer.data() + filled, 0x1A, n)) {
+        n = static_cast<std::size_t>(static_cast<const char*>(eof) - (buffer.data() + filled));
+        at_end = true;
+      }
       filled += n;
-      if (n == 0) {
+      if (n == 0 || at_end) {
         read_failed = std::ferror(file) != 0;
         at_end = true;
       }
-      builder.setBuffer(buffer.data() + buffer.size());
-      LineBlocks lines(buffer.data(), buffer.data() + filled, buffer.data() + buffer.size(), builder.passOver());
-      LineFacts line;
-      while (lines.next(line)) {
-        if (header)
-          header = false;  // never parsed, whatever it holds
-        else
-          builder.line(line);
-      }
-      if (lines.passedBegin() != nullptr) builder.passedOver(lines.passedBegin(), lines.passedEnd());
-      begin = static_cast<std::size_t>(lines.rest() - buffer.data());
-      // Ctrl-Z ends the file, as Windows' text mode reads it.
-      if (lines.endedByCtrlZ()) {
-        filled = static_cast<std::size_t>(lines.end() - buffer.data());
-        at_end = true;
-      }
+      begin = builder.lines(buffer.data(), begin, filled, buffer.data() + buffer.size(), header);
       if (at_end) break;
     }
   } catch (...) {
@@ -349,11 +373,6 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
   // A catalogue that could not be read whole is not reported as loaded.
   if (read_failed) return false;
   // A last line without a line feed is still a line, and keeps a final CR.
-  if (!header && begin != filled) {
-    LineFacts last{};
-    last.begin = buffer.data() + begin;
-    last.end = buffer.data() + filled;
-    builder.line(last);
-  }
+  if (!header && begin != filled) builder.lastLine(buffer.data() + begin, buffer.data() + filled);
   return true;
 }

@@ -12,14 +12,13 @@ namespace {
 
 struct PlainClassify {
   BlockMasks masks(const char* p) const {
-    BlockMasks m{0, 0, 0, 0};
+    BlockMasks m{0, 0, 0};
     for (unsigned i = 0; i < 64; ++i) {
       const std::uint64_t bit = std::uint64_t{1} << i;
       switch (p[i]) {
         case '\n': m.lf |= bit; break;
         case ',': m.comma |= bit; break;
         case '"': m.quote |= bit; break;
-        case '\x1a': m.ctrl_z |= bit; break;
         default: break;
       }
     }

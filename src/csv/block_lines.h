@@ -35,10 +35,9 @@ struct PassOver {
 
 // Where the cut stands; LineBlocks' own.
 struct LineBlocksState {
-  const char* base;          // the block being read
-  const char* end;           // the end of the text, moved to a Ctrl-Z
+  const char* base;  // the block being read
+  const char* end;
   const char* readable_end;  // bytes before it may be read
-  const char* ctrl_z;
   const PassOver* pass;
   const char* line;  // the start of the line not yet ended
   const char* passed_begin;
@@ -57,9 +56,8 @@ struct LineBlocksState {
 };
 
 // The lines of [begin, end), which begins a line, in order, through the path
-// simdPath() chose when it was made. A Ctrl-Z byte ends the text, as
-// Windows' text mode reads it. Bytes before `readable_end` (at or after
-// `end`) may be read, which is faster; they never count.
+// simdPath() chose when it was made. Bytes before `readable_end` (at or
+// after `end`) may be read, which is faster; they never count.
 class LineBlocks {
  public:
   // `pass`, read at every line, may change between calls of next.
@@ -74,10 +72,6 @@ class LineBlocks {
   const char* rest() const { return state_.line; }
   const char* passedBegin() const { return state_.passed_begin; }
   const char* passedEnd() const;
-  // Once next has returned false: the text's end, at its first Ctrl-Z if it
-  // has one, and whether a Ctrl-Z ended it.
-  const char* end() const { return state_.end; }
-  bool endedByCtrlZ() const { return state_.ctrl_z != nullptr; }
 
  private:
   LineBlocksState state_;

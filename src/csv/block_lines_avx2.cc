@@ -28,11 +28,10 @@ struct Avx2Classify {
       : lf(_mm256_set1_epi8('\n')),
         comma(_mm256_set1_epi8(',')),
         quote(_mm256_set1_epi8('"')),
-        cr(_mm256_set1_epi8('\r')),
-        ctrl_z(_mm256_set1_epi8('\x1a')) {
-    __asm__("" : "+x"(lf), "+x"(comma), "+x"(quote), "+x"(cr), "+x"(ctrl_z));
+        cr(_mm256_set1_epi8('\r')) {
+    __asm__("" : "+x"(lf), "+x"(comma), "+x"(quote), "+x"(cr));
   }
-  __m256i lf, comma, quote, cr, ctrl_z;
+  __m256i lf, comma, quote, cr;
 
   VORTEM_BLOCK_TARGET BlockMasks masks(const char* p) const {
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
@@ -41,7 +40,6 @@ struct Avx2Classify {
     m.lf = bits(_mm256_cmpeq_epi8(low, lf), _mm256_cmpeq_epi8(high, lf));
     m.comma = bits(_mm256_cmpeq_epi8(low, comma), _mm256_cmpeq_epi8(high, comma));
     m.quote = bits(_mm256_cmpeq_epi8(low, quote), _mm256_cmpeq_epi8(high, quote));
-    m.ctrl_z = bits(_mm256_cmpeq_epi8(low, ctrl_z), _mm256_cmpeq_epi8(high, ctrl_z));
     return m;
   }
   VORTEM_BLOCK_TARGET std::uint64_t crs(const char* p) const {

@@ -28,7 +28,6 @@
 // closing quote, a line left open. (A NUL is text to the automaton; that
 // texts end at one is the loader's business.) The parity of a line left open
 // is set back to even at its line feed, so the next line starts outside.
-// A Ctrl-Z ends the text: no byte from it on counts, not even a line feed.
 //
 // Each block is read once: its line feeds end lines in order, the commas
 // that end fields are counted as they pass (a line's columns are the count
@@ -48,7 +47,7 @@
 namespace {
 
 struct BlockMasks {
-  std::uint64_t lf, comma, quote, ctrl_z;
+  std::uint64_t lf, comma, quote;
 };
 
 // The bits of the bytes at which two blocks of 64 bytes are equal, for a
@@ -83,37 +82,24 @@ inline bool samePrefix(const char* line, const char* lf, const PassOver& pass) {
   return static_cast<std::size_t>(lf - line) >= pass.size && std::memcmp(line, pass.bytes, pass.size) == 0;
 }
 
-// The masks of the block at `base`, less what lies at or past `end` (moved
-// to a Ctrl-Z when the block holds one).
+// The masks of the block at `base`, less what lies at or past `end`.
 template <class Classify>
-VORTEM_BLOCK_TARGET inline BlockMasks blockMasks(const Classify& classify, const char* base, const char*& end,
-                                                 const char* readable_end, const char*& ctrl_z) {
+VORTEM_BLOCK_TARGET inline BlockMasks blockMasks(const Classify& classify, const char* base, const char* end,
+                                                 const char* readable_end) {
+  if (end - base >= 64) return classify.masks(base);
+  const std::size_t avail = static_cast<std::size_t>(end - base);
   BlockMasks m;
-  std::uint64_t valid = ~std::uint64_t{0};
-  if (end - base >= 64) {
+  if (readable_end - base >= 64) {
     m = classify.masks(base);
   } else {
-    const std::size_t avail = static_cast<std::size_t>(end - base);
-    valid = (std::uint64_t{1} << avail) - 1;
-    if (readable_end - base >= 64) {
-      m = classify.masks(base);
-    } else {
-      char copy[64] = {};  // the last bytes of the memory that may be read
-      std::memcpy(copy, base, avail);
-      m = classify.masks(copy);
-    }
+    char copy[64] = {};  // the last bytes of the memory that may be read
+    std::memcpy(copy, base, avail);
+    m = classify.masks(copy);
   }
-  // A Ctrl-Z ends the text.
-  if ((m.ctrl_z & valid) != 0) {
-    const unsigned z = static_cast<unsigned>(__builtin_ctzll(m.ctrl_z & valid));
-    ctrl_z = end = base + z;
-    valid = (std::uint64_t{1} << z) - 1;
-  }
-  if (valid != ~std::uint64_t{0}) {
-    m.lf &= valid;
-    m.comma &= valid;
-    m.quote &= valid;
-  }
+  const std::uint64_t valid = (std::uint64_t{1} << avail) - 1;
+  m.lf &= valid;
+  m.comma &= valid;
+  m.quote &= valid;
   return m;
 }
 
@@ -122,9 +108,8 @@ VORTEM_BLOCK_TARGET bool scanBlocks(LineBlocksState& state, LineFacts& out) {
   // Locals, which the compiler may keep in registers.
   const Classify classify;
   const char* base = state.base;
-  const char* end = state.end;
+  const char* const end = state.end;
   const char* const readable_end = state.readable_end;
-  const char* ctrl_z = state.ctrl_z;
   const char* line = state.line;
   const char* passed_begin = state.passed_begin;
   const char* passed_lf = state.passed_lf;
@@ -143,7 +128,7 @@ VORTEM_BLOCK_TARGET bool scanBlocks(LineBlocksState& state, LineFacts& out) {
   for (;;) {
     if (!loaded) {
       if (base >= end) break;
-      const BlockMasks m = blockMasks(classify, base, end, readable_end, ctrl_z);
+      const BlockMasks m = blockMasks(classify, base, end, readable_end);
       if ((m.quote | inside_carry) == 0) {
         // No quote, none open: every comma ends a field.
         separators = m.comma;
@@ -209,8 +194,6 @@ VORTEM_BLOCK_TARGET bool scanBlocks(LineBlocksState& state, LineFacts& out) {
       out.passed_end = passed_begin != nullptr ? lineEnd(passed_begin, passed_lf) : nullptr;
       passed_begin = passed_lf = nullptr;
       state.base = base;
-      state.end = end;
-      state.ctrl_z = ctrl_z;
       state.line = line;
       state.passed_begin = state.passed_lf = nullptr;
       state.loaded = true;
@@ -230,8 +213,6 @@ VORTEM_BLOCK_TARGET bool scanBlocks(LineBlocksState& state, LineFacts& out) {
     loaded = false;
   }
   state.base = base;
-  state.end = end;
-  state.ctrl_z = ctrl_z;
   state.line = line;
   state.passed_begin = passed_begin;
   state.passed_lf = passed_lf;

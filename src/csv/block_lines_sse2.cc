@@ -17,19 +17,15 @@ struct Sse2Classify {
   // Made once for a scan. The compiler may not know their values: it would
   // make them again for every block.
   Sse2Classify()
-      : lf(_mm_set1_epi8('\n')),
-        comma(_mm_set1_epi8(',')),
-        quote(_mm_set1_epi8('"')),
-        cr(_mm_set1_epi8('\r')),
-        ctrl_z(_mm_set1_epi8('\x1a')) {
+      : lf(_mm_set1_epi8('\n')), comma(_mm_set1_epi8(',')), quote(_mm_set1_epi8('"')), cr(_mm_set1_epi8('\r')) {
 #ifdef __GNUC__
-    __asm__("" : "+x"(lf), "+x"(comma), "+x"(quote), "+x"(cr), "+x"(ctrl_z));
+    __asm__("" : "+x"(lf), "+x"(comma), "+x"(quote), "+x"(cr));
 #endif
   }
-  __m128i lf, comma, quote, cr, ctrl_z;
+  __m128i lf, comma, quote, cr;
 
   BlockMasks masks(const char* p) const {
-    BlockMasks m{0, 0, 0, 0};
+    BlockMasks m{0, 0, 0};
     for (unsigned i = 0; i < 64; i += 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
       const auto bits = [&](__m128i match) {
@@ -38,7 +34,6 @@ struct Sse2Classify {
       m.lf |= bits(_mm_cmpeq_epi8(bytes, lf));
       m.comma |= bits(_mm_cmpeq_epi8(bytes, comma));
       m.quote |= bits(_mm_cmpeq_epi8(bytes, quote));
-      m.ctrl_z |= bits(_mm_cmpeq_epi8(bytes, ctrl_z));
     }
     return m;
   }

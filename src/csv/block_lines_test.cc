@@ -22,15 +22,13 @@ struct Line {
 struct Reading {
   std::vector<Line> lines;  // only those a line feed ends
   std::size_t rest;         // where the text that none ends begins
-  std::size_t end;          // the text's end, at its first Ctrl-Z
 };
 
 Reading readByDefinition(const std::string& text) {
   Reading r;
-  r.end = std::min(text.find('\x1a'), text.size());
   std::size_t begin = 0;
   std::string csv;
-  for (std::size_t lf; (lf = text.find('\n', begin)) < r.end; begin = lf + 1) {
+  for (std::size_t lf; (lf = text.find('\n', begin)) != std::string::npos; begin = lf + 1) {
     const std::size_t end = lf != begin && text[lf - 1] == '\r' ? lf - 1 : lf;
     std::size_t columns = 0;
     csv_core::scanLine(text.data() + begin, text.data() + end, csv,
@@ -89,8 +87,6 @@ TEST_P(BlockLines, AgreeWithTheDefinition) {
       EXPECT_EQ(i, expected.lines.size());
       EXPECT_EQ(simple, c.simple);
       EXPECT_EQ(lines.rest() - base, static_cast<std::ptrdiff_t>(expected.rest));
-      EXPECT_EQ(lines.end() - base, static_cast<std::ptrdiff_t>(expected.end));
-      EXPECT_EQ(lines.endedByCtrlZ(), expected.end != text.size());
       EXPECT_EQ(lines.passedBegin(), nullptr);
     }
   }
@@ -112,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                         TextCase{"left_open_then_a_plain_line", "1,\"open, still\n2,\"x\",y\n\"\n", "nsn"},
                         TextCase{"quote_after_carriage_return_at_a_field_start", "\r\"a\",b\nc\n", "ns"},
                         TextCase{"nul_bytes", std::string("a\0b,c\n\"d\0\",e\n", 13), "ss"},
-                        TextCase{"ctrl_z_ends_the_text", "a,b\nc,\"d\x1a\"\ne,f\n", "s"},
-                        TextCase{"ctrl_z_right_after_a_line_feed", "a,b\n\x1a\n", "s"},
+                        TextCase{"ctrl_z_is_text_here", "a,b\nc,\"d\x1a\"\n\x1a\n", "sss"},
                         TextCase{"long_fields",
                                  kLong + "," + kLong + ",\"" + kLong + "\"\"" + kLong + "\"," + kLong + "\n" + "\"" +
                                      kLong + "\n" + kLong + "\n",
