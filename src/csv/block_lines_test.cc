@@ -139,7 +139,9 @@ TEST_P(PassingOver, SkipsExactlyTheLinesThatBeginAlike) {
       case 3: line = "7,AL,\"Unit, two\"," + std::to_string(i) + ",t,en,,1,0,T"; break;
       case 4: line = same + "1,t,en,,1,0,\"q\"\"q\",11,12\r"; break;
       case 5: line = "7,AL,\"Unit, one\""; break;  // the prefix less its comma
-      default: line = same + std::to_string(i) + ",o,en,L,,,\"" + kLong.substr(0, 3 * i) + "\""; break;
+      default:
+        line = same + std::to_string(i) + ",o,en,L,,,\"" + kLong.substr(0, 3 * static_cast<std::size_t>(i)) + "\"";
+        break;
     }
     passes.push_back(i % 8 == 0 || i % 8 == 4 || i % 8 >= 6);
     text += line + "\n";

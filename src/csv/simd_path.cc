@@ -6,6 +6,12 @@
 
 namespace {
 
+#ifdef VORTEM_SIMD_SSE2
+const bool kSse2Built = true;
+#else
+const bool kSse2Built = false;
+#endif
+
 // The program is one thread: set once, then only read.
 bool chosen = false;
 SimdPath current = SimdPath::kPlain;
@@ -21,12 +27,7 @@ SimdPath widest() {
 bool hasSimdPath(SimdPath path) {
   switch (path) {
     case SimdPath::kPlain: return true;
-    case SimdPath::kSse2:
-#ifdef VORTEM_SIMD_SSE2
-      return true;
-#else
-      return false;
-#endif
+    case SimdPath::kSse2: return kSse2Built;
     case SimdPath::kAvx2:
 #ifdef VORTEM_SIMD_AVX2
       __builtin_cpu_init();
