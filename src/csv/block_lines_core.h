@@ -29,11 +29,14 @@
 // texts end at one is the loader's business.) The parity of a line left open
 // is set back to even at its line feed, so the next line starts outside.
 //
-// Each block is read once: its line feeds end lines in order, the commas
-// that end fields are counted as they pass (a line's columns are the count
-// at its line feed less the count at its start, plus one), and the first
-// three of each line are kept. A line that starts in one block and ends in
-// another carries its state across.
+// Each block is read once: its line feeds end lines in order, and the commas
+// that end fields are counted as they pass (a line's columns are those of
+// its own, plus one). A line that starts in one block and ends in another
+// carries its count and its breaks across. A simple line with the columns a
+// PassOver asks for that begins with its bytes is passed over: the same
+// bytes up to the comma that ends the third field are the same first three
+// fields, as the automaton reads each field from the line's start, so the
+// loader's answer for the row it turned down holds for this one.
 #ifndef VORTEM_BLOCK_TARGET
 #error "define VORTEM_BLOCK_TARGET before including block_lines_core.h"
 #endif
