@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Times Vortem beside a Python csv peer and `wc -l` on two synthetic
-catalogues of the same rows, in one run, and prints median wall times, ratios
-and peak memory. The first shape quotes only some texts and ends lines with LF;
-the second quotes every field and ends lines with CR LF, as spreadsheets and
-databases export them.
+"""Times Vortem beside `wc -l` (the floor: reading the bytes), a Python csv
+peer and, where node can load it, DuckDB, on two synthetic catalogues of the
+same rows, in one run, and prints median wall times, ratios and peak memory.
+The first shape quotes only some texts and ends lines with LF; the second
+quotes every field and ends lines with CR LF, as spreadsheets and databases
+export them.
 
 usage: benchmark.py [--rows N] [--runs N] [--unit-runs N] [--vortem PATH] [--temas PATH] [--instructions]
                     [--scaling]
@@ -11,6 +12,14 @@ usage: benchmark.py [--rows N] [--runs N] [--unit-runs N] [--vortem PATH] [--tem
 Standard input of every command is /dev/null. Also times vortem-temas' full
 list with its warnings beside vortem with 10 units, and compares 1 unit
 argument with 200 on our program.
+
+DuckDB's job (bench/duckdb_peer.mjs) is the reading: the same file with every
+column as text, the rows of the units asked for selected by area code and
+unit name. It comes from npm, never from the build; to have it:
+
+    mkdir -p bench/duckdb && (cd bench/duckdb && npm install @duckdb/node-api)
+
+(bench/duckdb/ is ignored by git). Without it, DuckDB is shown as skipped.
 """
 import argparse
 import os
@@ -62,6 +71,18 @@ def measure(commands, cwd, runs):
     return {name: (statistics.median(walls[name]), peaks[name], min(walls[name])) for name in commands}
 
 
+def duckdb_command():
+    """The DuckDB peer's command, or the reason it cannot run."""
+    node = shutil.which("node")
+    if node is None:
+        return None, "node is not installed"
+    probe = subprocess.run([node, "-e", "require(process.argv[1] + '/node_modules/@duckdb/node-api')",
+                            os.path.join(HERE, "duckdb")], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if probe.returncode != 0:
+        return None, "@duckdb/node-api is not installed in bench/duckdb (see benchmark.py)"
+    return [node, os.path.join(HERE, "duckdb_peer.mjs")], None
+
+
 def instructions(argv, cwd):
     """Instructions executed, counted by callgrind: repeatable on a busy machine."""
     out = os.path.join(cwd, ".callgrind")
@@ -78,7 +99,7 @@ def instructions(argv, cwd):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--rows", type=int, default=1000000)
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--unit-runs", type=int, default=31,
                         help="runs of our program alone for 1 against 200 units (cheap, and noisy)")
     parser.add_argument("--vortem", default=os.path.join(HERE, "..", "build", "vortem"))
@@ -108,20 +129,29 @@ def bench_shape(shape, flags, work, vortem, args):
                        stdout=out, check=True)
     size = os.path.getsize(catalogue)
     ten = [unit(i * 301) for i in range(10)]
-    print("\n%s: %d rows, %.1f MB; 10 unit arguments; median of %d runs"
+    print("\n%s: %d rows, %.1f MB; 10 unit arguments; medians of %d runs taking turns"
           % (shape, args.rows, size / 1e6, args.runs))
-    results = measure({
+    commands = {
         "vortem": [vortem, "Curso"] + ten,
-        "vortem-temas": [args.temas],
-        "python csv peer": [sys.executable, os.path.join(HERE, "peer.py"), "Curso"] + ten,
         "wc -l": ["wc", "-l", "VorTem.csv"],
-    }, work, args.runs)
+        "python csv peer": [sys.executable, os.path.join(HERE, "peer.py"), "Curso"] + ten,
+        "vortem-temas": [args.temas],
+    }
+    duckdb, skipped = duckdb_command()
+    if duckdb is not None:
+        commands["duckdb peer"] = duckdb + ["Curso"] + ten
+    results = measure(commands, work, args.runs)
     ours = results["vortem"][0]
     print("%-16s %10s %10s %12s %14s" % ("command", "wall s", "vs vortem", "peak MB", "peak/catalogue"))
     for name, (wall, peak, _) in results.items():
         print("%-16s %10.3f %9.2fx %12.1f %14.2f" % (name, wall, wall / ours, peak / 1e6, peak / size))
-    print("peer / vortem %.1fx; vortem / wc -l %.1fx; vortem-temas (every unit, its warnings) / vortem %.2fx"
-          % (results["python csv peer"][0] / ours, ours / results["wc -l"][0], results["vortem-temas"][0] / ours))
+    if duckdb is None:
+        print("%-16s skipped: %s" % ("duckdb peer", skipped))
+    print("vortem / wc -l %.2fx; python peer / vortem %.1fx; duckdb / vortem %s; "
+          "vortem-temas (every unit, its warnings) / vortem %.2fx"
+          % (ours / results["wc -l"][0], results["python csv peer"][0] / ours,
+             "%.1fx" % (results["duckdb peer"][0] / ours) if duckdb is not None else "skipped",
+             results["vortem-temas"][0] / ours))
 
     one_unit = [vortem, "Curso", unit(0)]
     many_units = [vortem, "Curso"] + [unit(i * 13) for i in range(200)]
@@ -144,10 +174,14 @@ def bench_shape(shape, flags, work, vortem, args):
             subprocess.run([sys.executable, os.path.join(HERE, "make_catalogue.py")] + flags
                            + [str(args.rows * 10), "30000"], stdout=out, check=True)
         scaled = measure({"small": [vortem, "Curso"] + ten}, work, args.runs)["small"]
-        scaled_large = measure({"large": [vortem, "Curso"] + ten}, large, args.runs)["large"]
+        large_results = measure({"vortem": [vortem, "Curso"] + ten, "wc -l": ["wc", "-l", "VorTem.csv"]}, large,
+                                args.runs)
+        scaled_large = large_results["vortem"]
         print("vortem, %d rows: %.3f s, peak %.1f MB; %d rows: %.3f s, peak %.1f MB; time %.1fx, peak %.2fx"
               % (args.rows, scaled[0], scaled[1] / 1e6, args.rows * 10, scaled_large[0], scaled_large[1] / 1e6,
                  scaled_large[0] / scaled[0], scaled_large[1] / scaled[1]))
+        print("  %d rows: wc -l %.3f s; vortem / wc -l %.2fx (medians of %d runs taking turns)"
+              % (args.rows * 10, large_results["wc -l"][0], scaled_large[0] / large_results["wc -l"][0], args.runs))
         os.remove(os.path.join(large, "VorTem.csv"))
 
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "csv/block_lines.h"
 #include "csv/fast_line.h"
 #include "csv/line_scanner.h"
 
@@ -122,28 +123,58 @@ class WorkingRecord {
 class CatalogueBuilder {
  public:
   CatalogueBuilder(Catalogue& out, const Conservar& keep, LoadObserver* observer)
-      : out_(out), keep_(keep), observer_(observer) {}
-
-  // A data line, without its line end; empty lines are skipped. The bytes
-  // up to `readable_end` may be read.
-  void line(const char* begin, const char* end, const char* readable_end) {
-    if (observer_ != nullptr) return observedLine(begin, end, readable_end);
-    if (begin == end) return;
-    FieldSpan spans[kColumns];
-    bool nul;
-    const std::size_t n = fastScanLine(begin, end, readable_end, spans, kColumns, nul);
-    if (n != 0) {
-      for (std::size_t i = 0; i < n; ++i) record_.setSpan(i, spans[i], nul);
-    } else {
-      csv_core::scanLine(begin, end, csv_, [&](std::size_t Indice, const std::string& csv) {
-        if (Indice <= kColumns) record_.setText(Indice - 1, csv, true);
-      });
-    }
-    keep();
+      : out_(out), keep_(keep), observer_(observer) {
+    pass_.columns = kColumns;
   }
 
-  // The read buffer is about to change under the texts the record holds.
-  void detach() { record_.detach(); }
+  // Takes the lines that line feeds end in [data + begin, data + filled),
+  // which begins a line, the header's first when `header` says it is still
+  // to come; returns where the rest begins. The bytes up to `readable_end`
+  // may be read.
+  std::size_t lines(const char* data, std::size_t begin, std::size_t filled, const char* readable_end, bool& header) {
+    readable_end_ = readable_end;
+    if (observer_ != nullptr) {
+      // The observer hears of every line, which is cut whole: the plain
+      // search for line feeds serves.
+      while (const void* found = std::memchr(data + begin, '\n', filled - begin)) {
+        const char* line = data + begin;
+        const char* lf = static_cast<const char*>(found);
+        begin = static_cast<std::size_t>(lf + 1 - data);
+        if (header) {
+          header = false;  // never parsed, whatever it holds
+          continue;
+        }
+        // Only the CR of a CR LF pair goes; any other CR is text.
+        observedLine(line, lf != line && lf[-1] == '\r' ? lf - 1 : lf);
+      }
+      return begin;
+    }
+    LineBlocks lines(data + begin, data + filled, readable_end, pass_);
+    LineFacts facts;
+    while (lines.next(facts)) {
+      if (header)
+        header = false;  // never parsed, whatever it holds
+      else
+        line(facts);
+    }
+    if (lines.passedBegin() != nullptr) passedOver(lines.passedBegin(), lines.passedEnd());
+    return static_cast<std::size_t>(lines.rest() - data);
+  }
+
+  // The last line, which no line feed ends.
+  void lastLine(const char* begin, const char* end) {
+    if (observer_ != nullptr) return observedLine(begin, end);
+    LineFacts last{};
+    last.begin = begin;
+    last.end = end;
+    line(last);
+  }
+
+  // The buffer is about to change under the texts the record holds.
+  void detach() {
+    takePassedOver();
+    record_.detach();
+  }
 
   // A Ctrl-Z at `offset` ended the reading, after the line before it and,
   // when `in_line`, a part of its own line that was read as the last line.
@@ -153,6 +184,101 @@ class CatalogueBuilder {
   }
 
  private:
+  // A data line, without its line end; empty lines are skipped.
+  void line(const LineFacts& line) {
+    if (line.passed_begin != nullptr) passedOver(line.passed_begin, line.passed_end);
+    if (line.begin == line.end) return;
+    if (line.simple && line.columns >= kColumns && keep_) {
+      // Every column of the working record comes from this line: a row
+      // that is not kept needs no more than its key columns.
+      FieldSpan spans[kColumns];
+      bool nul;
+      if (fastScanLine(line.begin, line.end, readable_end_, spans, kColumns, nul) == kColumns) {
+        if (!keeps(line.begin, spans, nul)) {
+          passedOver(line.begin, line.end);
+          return;
+        }
+        passed_over_ = false;
+        for (std::size_t i = 0; i < kColumns; ++i) record_.setSpan(i, spans[i], nul);
+        Fila row;
+        record_.fill(row);
+        out_.push_back(row);
+        return;
+      }
+    }
+    takePassedOver();
+    cut(line.begin, line.end);
+    keep();
+  }
+
+  // The cut passed over the line [begin, end), and no line since.
+  void passedOver(const char* begin, const char* end) {
+    passed_begin_ = begin;
+    passed_end_ = end;
+    passed_over_ = true;
+  }
+
+  // Cuts the line into the working record.
+  void cut(const char* begin, const char* end) {
+    FieldSpan spans[kColumns];
+    bool nul;
+    const std::size_t n = fastScanLine(begin, end, readable_end_, spans, kColumns, nul);
+    if (n != 0) {
+      for (std::size_t i = 0; i < n; ++i) record_.setSpan(i, spans[i], nul);
+    } else {
+      csv_core::scanLine(begin, end, csv_, [&](std::size_t Indice, const std::string& csv) {
+        if (Indice <= kColumns) record_.setText(Indice - 1, csv, true);
+      });
+    }
+  }
+
+  // The last line passed over gave every column of the working record, which
+  // a line that does not give them all now needs.
+  void takePassedOver() {
+    if (!passed_over_) return;
+    passed_over_ = false;
+    cut(passed_begin_, passed_end_);
+  }
+
+  // Whether the row of the line that starts at `begin`, whose first fields
+  // are `spans`, is kept, from its key columns. Rows of one unit stand
+  // together: the answer for the bytes of the last key is kept, and the
+  // lines that begin as a line turned down does are passed over by the cut.
+  bool keeps(const char* begin, const FieldSpan* spans, bool nul) {
+    // A quoted field's text starts after its opening quote and ends before
+    // its closing one; a comma follows each of the first three.
+    const char* field_end[3];
+    const char* field_begin = begin;
+    for (std::size_t i = 0; i < 3; ++i) {
+      field_end[i] = spans[i].data + spans[i].size + (spans[i].data != field_begin ? 1 : 0);
+      field_begin = field_end[i] + 1;
+    }
+    const char* const key = field_end[0] + 1;
+    const std::size_t size = static_cast<std::size_t>(field_end[2] - key);
+    if (size != last_key_.size() || std::memcmp(key, last_key_.data(), size) != 0) {
+      last_key_.assign(key, size);
+      last_answer_ = keep_(keyText(spans[1], nul, area_), keyText(spans[2], nul, name_));
+    }
+    if (!last_answer_) {
+      const std::size_t prefix = static_cast<std::size_t>(field_end[2] + 1 - begin);
+      pass_.size = prefix <= PassOver::kMax ? static_cast<unsigned>(prefix) : 0;
+      std::memcpy(pass_.bytes, begin, pass_.size);
+    }
+    return last_answer_;
+  }
+
+  // The text of a key column, up to a NUL byte when `nul` says it may hold
+  // one.
+  static std::string_view keyText(const FieldSpan& span, bool nul, std::string& unquoted) {
+    std::string_view text(span.data, span.size);
+    if (span.doubled_quotes) {
+      unquoted.clear();
+      appendFieldText(span, unquoted);
+      text = unquoted;
+    }
+    return nul ? text.substr(0, std::min(text.find('\0'), text.size())) : text;
+  }
+
   void keep() {
     if (!keep_ || keep_(record_.text(1), record_.text(2))) {
       Fila row;
@@ -165,13 +291,13 @@ class CatalogueBuilder {
   // further, so that a long line is seen; that line, like any the fast cut
   // gives up on, goes to the automaton, which counts all its columns and
   // tells how it found each quoted one.
-  void observedLine(const char* begin, const char* end, const char* readable_end) {
+  void observedLine(const char* begin, const char* end) {
     ++Linea_;
     if (begin == end) return;
     observer_->text(Linea_, std::string_view(begin, static_cast<std::size_t>(end - begin)));
     FieldSpan spans[kColumns + 1];
     bool nul;
-    std::size_t columns = fastScanLine(begin, end, readable_end, spans, kColumns + 1, nul);
+    std::size_t columns = fastScanLine(begin, end, readable_end_, spans, kColumns + 1, nul);
     if (columns != 0 && columns <= kColumns) {
       for (std::size_t i = 0; i < columns; ++i) record_.setSpan(i, spans[i], nul);
       for (std::size_t i = 0; nul && i < columns; ++i)
@@ -197,9 +323,19 @@ class CatalogueBuilder {
   Catalogue& out_;
   const Conservar& keep_;
   LoadObserver* observer_;
+  const char* readable_end_ = nullptr;
   WorkingRecord record_;
   std::string csv_;
   std::size_t Linea_ = 1;  // the header's; counted only for the observer
+  // The last line, when it was passed over without being cut.
+  const char* passed_begin_ = nullptr;
+  const char* passed_end_ = nullptr;
+  bool passed_over_ = false;
+  PassOver pass_;
+  // The bytes of the last key looked up, and the answer.
+  std::string last_key_;
+  bool last_answer_ = false;
+  std::string area_, name_;  // key texts unquoted
 };
 
 }  // namespace
@@ -212,10 +348,16 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
   // that one file gives one catalogue everywhere.
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
+  // Each read goes straight into the buffer below, whole: through the
+  // stream's own buffer a read that is not a whole number of its blocks
+  // would be two reads and a copy.
+  (void)std::setvbuf(file, nullptr, _IONBF, 0);  // only the speed depends on it
   CatalogueBuilder builder(ListaTotal, conservar, observer);
   // [begin, filled) is read and not yet taken; it grows only for a line
   // longer than the buffer. After the part that is filled, kSlack bytes are
-  // never filled, so that the fast cut may read a little past any line.
+  // never filled, so that the fast cuts may read a little past any line. A
+  // buffer that the processor's second-level cache holds: the kernel copies
+  // the file into it, and the cut reads it from there.
   const std::size_t kSlack = 64;
   std::vector<char> buffer((128 << 10) + kSlack);
   std::size_t begin = 0, filled = 0;
@@ -223,18 +365,6 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
   std::uint64_t consumed = 0;  // the file's bytes before the buffer's first
   try {
     for (;;) {
-      while (const void* found = std::memchr(buffer.data() + begin, '\n', filled - begin)) {
-        const char* line = buffer.data() + begin;
-        const char* lf = static_cast<const char*>(found);
-        begin = static_cast<std::size_t>(lf + 1 - buffer.data());
-        if (header) {
-          header = false;  // never parsed, whatever it holds
-          continue;
-        }
-        // Only the CR of a CR LF pair goes; any other CR is text.
-        builder.line(line, lf != line && lf[-1] == '\r' ? lf - 1 : lf, buffer.data() + buffer.size());
-      }
-      if (at_end) break;
       builder.detach();
       if (header) begin = filled;  // the header is skipped as it is read, never held
       std::memmove(buffer.data(), buffer.data() + begin, filled - begin);
@@ -253,6 +383,8 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
         read_failed = std::ferror(file) != 0;
         at_end = true;
       }
+      begin = builder.lines(buffer.data(), begin, filled, buffer.data() + buffer.size(), header);
+      if (at_end) break;
     }
   } catch (...) {
     (void)std::fclose(file);  // only read: closing it cannot lose anything
@@ -268,7 +400,7 @@ bool CargarCatalogo(const std::string& path, Catalogue& ListaTotal, const Conser
   }
   // A last line without a line feed is still a line, and keeps a final CR.
   const bool last_line = begin != filled;
-  if (!header && last_line) builder.line(buffer.data() + begin, buffer.data() + filled, buffer.data() + buffer.size());
+  if (!header && last_line) builder.lastLine(buffer.data() + begin, buffer.data() + filled);
   if (ctrl_z) builder.ctrlZ(header, last_line, consumed + filled);
   return true;
 }

@@ -5,6 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "catalogue/loader_definition.h"
+#include "csv/simd_path_testing.h"
 
 namespace {
 
@@ -296,5 +303,77 @@ TEST_F(Loader, LinesLongerThanOneReadLoadWhole) {
   EXPECT_EQ(c[0].STR_DESCRIPTION, description);
   EXPECT_EQ(c[1].ID_KU, 2);
 }
+
+// Lines of every kind the loader reads apart: plain and quoted rows, short
+// and long ones, malformed and open quotes, NUL bytes, CR LF and lone CRs,
+// lines longer than a read, runs of one unit's rows that the loader passes
+// over, and keys that are the same bytes but another unit's.
+std::string mixedCatalogue(unsigned seed, std::size_t size) {
+  std::mt19937 random(seed);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  const std::string units[] = {
+      "AL,Basic", "AL,\"Basic\"", "\"A\"\"L\",Basic", "IM,\"Graphs, Trees\"", "IM,Other", std::string("AL,Ba\0sic", 9),
+      "AL,",      "AL,Basic,"};
+  std::string text = "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\r\n";
+  while (text.size() < size) {
+    const std::string unit = units[pick(8)];
+    for (std::size_t run = 1 + pick(40); run-- > 0;) {
+      const std::string id = std::to_string(pick(100));
+      std::string line = id + "," + unit + "," + std::to_string(pick(1000)) + ",t,en,L,1,0,Text " + id;
+      const std::size_t kind = pick(1920);
+      switch (kind == 0 ? 9 : kind % 24 == 9 ? 11 : kind % 24) {
+        case 0: line = id + "," + unit; break;                                 // short
+        case 1: line += ",\"more, columns\",12"; break;                        // long
+        case 2: line = id + "," + unit + ",2,o,en,\"open, to the end"; break;  // left open
+        case 3: line += "\"q\"x"; break;                                       // quote in a plain field
+        case 4: line = id + "," + unit + ",2,\"k\"x,en,L,1,0,bad"; break;      // text after a quote
+        case 5: line += std::string(1, '\0') + "cut"; break;
+        case 6: line += "\r"; break;  // a CR kept, or taken off
+        case 7: line = ""; break;
+        case 8: line = "   "; break;
+        case 9: line += std::string(70000 + pick(200000), 'y'); break;  // longer than a read (rare)
+        case 10: line = "\"" + id + "\",\"" + unit + "\",\"3\",\"t\",\"en\",\"\",\"0\",\"0\",\"say \"\"x\"\"\""; break;
+        default: break;
+      }
+      text += line + (pick(3) == 0 ? "\r\n" : "\n");
+    }
+  }
+  return text;
+}
+
+class LoaderPaths : public Loader, public testing::WithParamInterface<std::tuple<SimdPath, unsigned>> {};
+
+// Loading keeps exactly the rows the format defines, on every path, whatever
+// the filter: none, one unit, two.
+TEST_P(LoaderPaths, GiveTheCatalogueTheFormatDefines) {
+  const SimdPath path = std::get<0>(GetParam());
+  SimdPathScope scope(path);
+  VORTEM_SKIP_WITHOUT(scope, path);
+  const unsigned seed = std::get<1>(GetParam());
+  const std::string text = mixedCatalogue(seed, seed == 0 ? 2000 : 3 << 20);
+  const fs::path file = dir_ / "VorTem.csv";
+  std::ofstream(file, std::ios::binary) << text;
+  const std::set<std::string> one = {"AL|Basic"}, two = {"IM|Graphs, Trees", "A\"L|Basic", "AL|Ba"};
+  for (const std::set<std::string>* units : {static_cast<const std::set<std::string>*>(nullptr), &one, &two}) {
+    Conservar keep;
+    if (units != nullptr) {
+      keep = [units](std::string_view area, std::string_view name) {
+        return units->count(std::string(area) + "|" + std::string(name)) != 0;
+      };
+    }
+    Catalogue loaded;
+    ASSERT_TRUE(CargarCatalogo(file.string(), loaded, keep));
+    const Catalogue expected = loadByDefinition(text, keep);
+    ASSERT_EQ(loaded.size(), expected.size()) << (units == nullptr ? 0 : units->size()) << " units";
+    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(loaded[i], expected[i]) << "row " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LoaderPaths,
+                         testing::Combine(testing::ValuesIn(kSimdPaths), testing::Values(0u, 1u, 2u)),
+                         [](const testing::TestParamInfo<LoaderPaths::ParamType>& info) {
+                           return std::string(simdPathName(std::get<0>(info.param))) + "_seed_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -23,17 +23,19 @@
 // caller a search of every field for one: the blocks read hold every byte
 // of the fields found (the only bytes a step can pass over are a comma or a
 // quote just past a block), so no NUL in them means none in the fields. A
-// NUL just past the line may count as one in it: the caller then searches. With SSE2 (every x86_64, and x86 built for
-// it) a mask takes a few instructions per 16 bytes; elsewhere, and for the
-// last bytes of the memory it may read, a plain loop builds it. Bytes past
-// the line's end are read only up to `readable_end`, and never count.
+// NUL just past the line may count as one in it: the caller then searches.
+// With SSE2 (every x86_64, and x86 built for it) a mask takes a few
+// instructions per 16 bytes; elsewhere, when simdPath() says plain, and for
+// the last bytes of the memory it may read, a plain loop builds it. Bytes
+// past the line's end are read only up to `readable_end`, and never count.
 #include "csv/fast_line.h"
 
 #include <cstdint>
 
-#if defined(__SSE2__) || defined(_M_X64)
+#include "csv/simd_path.h"
+
+#ifdef VORTEM_SIMD_SSE2
 #include <emmintrin.h>
-#define VORTEM_FAST_LINE_SSE2 1
 #endif
 
 namespace {
@@ -52,7 +54,8 @@ unsigned lowestBit(std::uint64_t mask) {
 // whether any block read held a NUL.
 class Blocks {
  public:
-  Blocks(const char* begin, const char* end, const char* readable_end) : end_(end), readable_end_(readable_end) {
+  Blocks(const char* begin, const char* end, const char* readable_end)
+      : end_(end), readable_end_(readable_end), vectors_(simdPath() != SimdPath::kPlain) {
     load(begin);
   }
 
@@ -79,8 +82,8 @@ class Blocks {
     commas_ = quotes_ = 0;
     const std::size_t size = end_ - base < 64 ? static_cast<std::size_t>(end_ - base) : 64;
     std::size_t i = 0;
-#ifdef VORTEM_FAST_LINE_SSE2
-    const std::size_t readable = static_cast<std::size_t>(readable_end_ - base);
+#ifdef VORTEM_SIMD_SSE2
+    const std::size_t readable = vectors_ ? static_cast<std::size_t>(readable_end_ - base) : 0;
     const __m128i comma = _mm_set1_epi8(','), quote = _mm_set1_epi8('"'), zero = _mm_setzero_si128();
     __m128i nuls = zero;
     for (; i < size && i + 16 <= readable; i += 16) {
@@ -108,6 +111,7 @@ class Blocks {
 
   const char* const end_;
   const char* const readable_end_;
+  const bool vectors_;
   const char* base_;
   std::uint64_t commas_, quotes_;
   bool nul_ = false;
