@@ -80,7 +80,7 @@ std::size_t Units::slotOf(std::string_view area, std::string_view name, std::siz
     const std::uint32_t at = slots_[slot];
     if (at == 0) return slot;
     const Unit& unit = units_[at - 1];
-    if (unit.name == name && unit.area == area) return slot;
+    if (unit.hash == hash && unit.name == name && unit.area == area) return slot;
   }
 }
 
@@ -90,7 +90,7 @@ void Units::grow() {
   old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = 0; i < units_.size(); ++i) {
-    std::size_t slot = hashOf(units_[i].area, units_[i].name) & mask;
+    std::size_t slot = units_[i].hash & mask;
     while (slots_[slot] != 0) slot = (slot + 1) & mask;
     slots_[slot] = static_cast<std::uint32_t>(i + 1);
   }
@@ -127,9 +127,9 @@ Unit& Units::add(std::size_t line, const Fila& row) {
     const std::size_t hash = hashOf(row.STR_KA, row.STR_KU);
     const std::size_t slot = slotOf(row.STR_KA, row.STR_KU, hash);
     if (slots_[slot] == 0) {
-      units_.emplace_back();
+      unit = &units_.add();
       slots_[slot] = static_cast<std::uint32_t>(units_.size());
-      unit = &units_.back();
+      unit->hash = hash;
       unit->area = keep(row.STR_KA);
       unit->name = keep(row.STR_KU);
       unit->shown = shown_(unit->area, unit->name);

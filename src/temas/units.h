@@ -6,8 +6,8 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +61,7 @@ struct Unit {
   std::size_t utf8_line = 0;
   std::size_t windows1252_line = 0;
   PassGrouper grouper;
+  std::size_t hash = 0;  // of its area code and name, for the units' table
   // The tier group open now: the line of its first row, whose hours its
   // heading shows, and those hours.
   std::size_t heading_line = 0;
@@ -85,6 +86,51 @@ struct Unit {
   bool findable() const { return reachesPage() && !slashInArea() && !dropped(); }
 };
 
+// Units in the order they were added, in chunks of many: a unit added
+// never moves, and a catalogue of a hundred thousand units costs a few
+// dozen allocations.
+class UnitList {
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Unit;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Unit*;
+    using reference = const Unit&;
+    const_iterator(const UnitList* list, std::size_t i) : list_(list), i_(i) {}
+    const Unit& operator*() const { return (*list_)[i_]; }
+    const Unit* operator->() const { return &(*list_)[i_]; }
+    const_iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const const_iterator& other) const { return i_ == other.i_; }
+    bool operator!=(const const_iterator& other) const { return i_ != other.i_; }
+
+   private:
+    const UnitList* list_;
+    std::size_t i_;
+  };
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const Unit& operator[](std::size_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+  Unit& operator[](std::size_t i) { return chunks_[i / kChunk][i % kChunk]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size_}; }
+  // A new unit at the end.
+  Unit& add() {
+    if (size_ % kChunk == 0) chunks_.emplace_back(new Unit[kChunk]);
+    return (*this)[size_++];
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 1024;
+  std::vector<std::unique_ptr<Unit[]>> chunks_;
+  std::size_t size_ = 0;
+};
+
 // The units in catalogue order (of their first rows).
 class Units {
  public:
@@ -104,7 +150,7 @@ class Units {
   // The unit with this area code and name, or nullptr.
   const Unit* find(std::string_view area, std::string_view name) const;
 
-  const std::deque<Unit>& all() const { return units_; }
+  const UnitList& all() const { return units_; }
   std::size_t rows() const { return rows_; }
 
  private:
@@ -113,7 +159,7 @@ class Units {
   std::string_view keep(std::string_view text);
 
   std::function<bool(std::string_view, std::string_view)> shown_;
-  std::deque<Unit> units_;  // a unit added never moves
+  UnitList units_;
   // Open addressing: each slot holds a unit's index plus one, or 0.
   std::vector<std::uint32_t> slots_;
   // The names, end to end in blocks that never move.
