@@ -77,8 +77,12 @@ bool nextUtf8(std::string_view& text, char32_t& code) {
 bool isUtf8(std::string_view text) {
   char32_t code;
   while (!text.empty()) {
-    // ASCII, most of any text, a byte at a time.
+    // ASCII, most of any text, eight bytes at a time where it can.
     std::size_t ascii = 0;
+    for (std::uint64_t word; ascii + 8 <= text.size(); ascii += 8) {
+      std::memcpy(&word, text.data() + ascii, 8);
+      if ((word & 0x8080808080808080ull) != 0) break;
+    }
     while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
     text.remove_prefix(ascii);
     if (!text.empty() && !nextUtf8(text, code)) return false;

@@ -45,22 +45,24 @@ bool closesCell(std::string_view line) {
   return false;
 }
 
-// Whether every byte is ASCII, a word at a time: every line is asked.
+// Whether every byte is ASCII, words at a time: every line is asked.
 bool asciiLine(std::string_view line) {
   const char* p = line.data();
-  std::size_t n = line.size();
+  const std::size_t n = line.size();
+  const auto word = [](const char* at) {
+    std::uint64_t w;
+    std::memcpy(&w, at, 8);
+    return w;
+  };
   std::uint64_t high = 0;
-  for (; n >= 32; p += 32, n -= 32) {
-    std::uint64_t words[4];
-    std::memcpy(words, p, 32);
-    high |= words[0] | words[1] | words[2] | words[3];
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i) high |= static_cast<unsigned char>(p[i]);
+  } else {
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) high |= word(p + i) | word(p + i + 8) | word(p + i + 16) | word(p + i + 24);
+    for (; i + 8 <= n; i += 8) high |= word(p + i);
+    high |= word(p + n - 8);  // the last bytes, some of them again
   }
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    high |= word;
-  }
-  for (; n > 0; ++p, --n) high |= static_cast<unsigned char>(*p);
   return (high & 0x8080808080808080ull) == 0;
 }
 

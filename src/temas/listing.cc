@@ -5,33 +5,43 @@
 
 namespace {
 
-void appendCount(std::string& line, const char* label, Count count) {
-  line += label;
-  line += std::to_string(count);
+// A literal, whose length the compiler knows.
+template <std::size_t N>
+void put(std::string& line, const char (&text)[N]) {
+  line.append(text, N - 1);
 }
 
 // Built whole and written at once: a unit per line, and there may be many.
 void printUnit(const Unit& unit, std::string& line, std::ostream& out) {
-  line = "\"";
+  line.clear();
+  put(line, "\"");
   unit.appendShownName(line);
-  line += "\" (";
+  put(line, "\" (");
   appendPlaces(line, unit.places);
-  line += "): ";
+  put(line, "): ");
   if (!unit.reachesPage()) {
-    line += "no llega a la pAgina\n";
+    put(line, "no llega a la pAgina\n");
   } else {
     const Count texts = unit.count(Group::kText) - unit.empty_texts;
-    if (texts > 1)
-      appendCount(line, "", texts), line += " textos";
-    else if (texts == 1)
-      line += "texto";
-    else
-      line += unit.empty_texts != 0 ? "texto vacIo" : "sin texto";
-    appendCount(line, ", tOpicos Core-Tier1 ", unit.count(Group::kTier1));
-    appendCount(line, ", Core-Tier2 ", unit.count(Group::kTier2));
-    appendCount(line, ", Elective ", unit.count(Group::kElective));
-    appendCount(line, ", objetivos ", unit.count(Group::kOutcomes));
-    line += '\n';
+    if (texts > 1) {
+      appendNumber(line, texts);
+      put(line, " textos");
+    } else if (texts == 1) {
+      put(line, "texto");
+    } else if (unit.empty_texts != 0) {
+      put(line, "texto vacIo");
+    } else {
+      put(line, "sin texto");
+    }
+    put(line, ", tOpicos Core-Tier1 ");
+    appendNumber(line, unit.count(Group::kTier1));
+    put(line, ", Core-Tier2 ");
+    appendNumber(line, unit.count(Group::kTier2));
+    put(line, ", Elective ");
+    appendNumber(line, unit.count(Group::kElective));
+    put(line, ", objetivos ");
+    appendNumber(line, unit.count(Group::kOutcomes));
+    put(line, "\n");
   }
   out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }

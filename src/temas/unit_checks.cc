@@ -19,6 +19,14 @@ void unseen(std::string_view text, const char* part, const char* empty, std::vec
     out.push_back(empty);
     return;
   }
+  // Most names are printable ASCII with single blanks inside: one look.
+  bool plain = !isBlank(text.front()) && !isBlank(text.back());
+  for (std::size_t i = 0; plain && i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    plain = c >= 0x20 && c < 0x7F && c != '"' && c != '$' && c != '`' && c != '\\' &&
+            !(c == ' ' && i > 0 && text[i - 1] == ' ');
+  }
+  if (plain) return;
   const auto add = [&](const char* what) { out.push_back(std::string(part) + what); };
   if (isBlank(text.front())) add(" empieza con un blanco");
   if (isBlank(text.back())) add(" termina en un blanco");

@@ -19,22 +19,32 @@ std::string describe(const Places& places) {
   return text;
 }
 
+void appendNumber(std::string& out, std::uint64_t number) {
+  char digits[24];
+  char* p = digits + sizeof digits;
+  do {
+    *--p = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  out.append(p, static_cast<std::size_t>(digits + sizeof digits - p));
+}
+
 void appendPlaces(std::string& out, const Places& places) {
   const std::size_t kept = std::min(places.count, Places::kKept);
   const bool one = places.count == 1 && places.first[0].first == places.first[0].second;
-  out += one ? "lInea " : "lIneas ";
+  out.append(one ? "lInea " : "lIneas ", one ? 6 : 7);
   for (std::size_t i = 0; i < kept; ++i) {
-    if (i != 0) out += ", ";
-    out += std::to_string(places.first[i].first);
+    if (i != 0) out.append(", ", 2);
+    appendNumber(out, places.first[i].first);
     if (places.first[i].second != places.first[i].first) {
       out += '-';
-      out += std::to_string(places.first[i].second);
+      appendNumber(out, places.first[i].second);
     }
   }
   if (places.count > kept) {
-    out += " y ";
-    out += std::to_string(places.count - kept);
-    out += " lugares mAs";
+    out.append(" y ", 3);
+    appendNumber(out, places.count - kept);
+    out.append(" lugares mAs", 12);
   }
 }
 

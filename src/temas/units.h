@@ -35,6 +35,9 @@ std::string describe(const Places& places);
 // The same, appended to `out`.
 void appendPlaces(std::string& out, const Places& places);
 
+// Appends `number` in decimal: the list writes many.
+void appendNumber(std::string& out, std::uint64_t number);
+
 // A count of one unit's rows. Four bytes, for the many units of a large
 // catalogue; it stops at its largest value rather than wrap, which takes a
 // unit of four thousand million rows.
@@ -78,7 +81,9 @@ struct Unit {
   // Whether an argument can name it: vortem splits an argument at its first
   // slash, so the area code may hold none, and drops one that holds "))".
   bool slashInArea() const { return area.find('/') != std::string_view::npos; }
-  bool dropped() const { return typed().find("))") != std::string::npos; }
+  bool dropped() const {
+    return area.find("))") != std::string_view::npos || name.find("))") != std::string_view::npos;
+  }
   // Whether it is only rows that are not meant as rows: lines cut out of a
   // cell, rows of empty cells. It is not listed, nor checked.
   bool phantom() const { return static_cast<std::uint64_t>(invented) + empty_rows >= rows; }
