@@ -7,11 +7,12 @@ quotes every field and ends lines with CR LF, as spreadsheets and databases
 export them.
 
 usage: benchmark.py [--rows N] [--runs N] [--unit-runs N] [--vortem PATH] [--temas PATH] [--instructions]
-                    [--scaling]
+                    [--scaling] [--temas-units N]
 
 Standard input of every command is /dev/null. Also times vortem-temas' full
-list with its warnings beside vortem with 10 units, and compares 1 unit
-argument with 200 on our program.
+list with its warnings beside vortem with 10 units and beside `wc -l`, also on
+the same rows in many more units (--temas-units, 90,000 by default; 0 for
+none), and compares 1 unit argument with 200 on our program.
 
 DuckDB's job (bench/duckdb_peer.mjs) is the reading: the same file with every
 column as text, the rows of the units asked for selected by area code and
@@ -108,6 +109,8 @@ def main():
                         help="also count instructions for 1 and 200 units with callgrind")
     parser.add_argument("--scaling", action="store_true",
                         help="also time a catalogue ten times larger, with ten times the units")
+    parser.add_argument("--temas-units", type=int, default=90000,
+                        help="also time vortem-temas against wc -l on the same rows in this many units (0: no)")
     args = parser.parse_args()
     vortem = os.path.abspath(args.vortem)
     args.temas = os.path.abspath(args.temas)
@@ -152,6 +155,22 @@ def bench_shape(shape, flags, work, vortem, args):
           % (ours / results["wc -l"][0], results["python csv peer"][0] / ours,
              "%.1fx" % (results["duckdb peer"][0] / ours) if duckdb is not None else "skipped",
              results["vortem-temas"][0] / ours))
+
+    print("vortem-temas / wc -l %.2fx; peak %.1f MB"
+          % (results["vortem-temas"][0] / results["wc -l"][0], results["vortem-temas"][1] / 1e6))
+    if args.temas_units:
+        # The same rows in many small units: what vortem-temas keeps and
+        # checks of each unit grows with them.
+        many = os.path.join(work, "many-units")
+        os.mkdir(many)
+        with open(os.path.join(many, "VorTem.csv"), "wb") as out:
+            subprocess.run([sys.executable, os.path.join(HERE, "make_catalogue.py")] + flags
+                           + [str(args.rows), str(args.temas_units)], stdout=out, check=True)
+        temas = measure({"vortem-temas": [args.temas], "wc -l": ["wc", "-l", "VorTem.csv"]}, many, args.runs)
+        print("vortem-temas, %d rows in %d units: %.3f s, peak %.1f MB; wc -l %.3f s; vortem-temas / wc -l %.2fx"
+              % (args.rows, args.temas_units, temas["vortem-temas"][0], temas["vortem-temas"][1] / 1e6,
+                 temas["wc -l"][0], temas["vortem-temas"][0] / temas["wc -l"][0]))
+        os.remove(os.path.join(many, "VorTem.csv"))
 
     one_unit = [vortem, "Curso", unit(0)]
     many_units = [vortem, "Curso"] + [unit(i * 13) for i in range(200)]
