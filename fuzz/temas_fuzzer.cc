@@ -35,7 +35,7 @@ namespace {
 std::vector<std::string> argumentsFor(const Unit& unit) {
   std::string typed = unit.typed(), upper = typed, blank = typed + " ";
   for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  return {typed, upper, blank, std::string(unit.name)};
+  return {typed, upper, blank, std::string(unit.name())};
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const Unit& unit : units.all()) {
     Filas rows;
     for (const Fila& row : plain)
-      if (row.STR_KA == unit.area && row.STR_KU == unit.name) rows.push_back(row);
+      if (row.STR_KA == unit.area() && row.STR_KU == unit.name()) rows.push_back(row);
     if (rows.size() != unit.rows) std::abort();
     std::ostringstream page, console;
     EscribirTema("T", rows, page, console);

@@ -31,8 +31,8 @@ const Unit* encontrado(const TemaBuscado& tema, const Units& units, const std::s
 void Answers::fold() {
   if (!whole_.empty() || units_.all().empty()) return;
   for (const Unit& unit : units_.all()) {
-    whole_.push_back(hashOf(plegado(unit.area, unit.name)));
-    names_.push_back(hashOf(plegado(unit.name)));
+    whole_.push_back(hashOf(plegado(unit.area(), unit.name())));
+    names_.push_back(hashOf(plegado(unit.name())));
   }
 }
 
@@ -49,11 +49,11 @@ bool Answers::print(const std::vector<Argumento>& argumentos, std::ostream& out)
 std::vector<const Unit*> Answers::twins(const Unit& unit) {
   fold();
   std::vector<const Unit*> found;
-  const std::string whole = plegado(unit.area, unit.name);
+  const std::string whole = plegado(unit.area(), unit.name());
   const std::size_t hash = hashOf(whole);
   for (std::size_t i = 0; i < units_.all().size(); ++i) {
     const Unit& u = units_.all()[i];
-    if (&u != &unit && whole_[i] == hash && u.findable() && plegado(u.area, u.name) == whole) found.push_back(&u);
+    if (&u != &unit && whole_[i] == hash && u.findable() && plegado(u.area(), u.name()) == whole) found.push_back(&u);
   }
   return found;
 }
@@ -86,7 +86,8 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
     const std::vector<const Unit*> others = twins(*unit);
     for (const Unit* other : others) {
       out << "  Pero el catAlogo tiene tambiEn " << unitOf(*other) << ", que sOlo difiere en "
-          << diferencias(unit->area, unit->name, other->area, other->name) << "; vortem no lo pone en la pAgina.\n";
+          << diferencias(unit->area(), unit->name(), other->area(), other->name())
+          << "; vortem no lo pone en la pAgina.\n";
     }
     return others.empty();
   }
@@ -115,14 +116,14 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
     for (std::size_t i = 0; i < units_.all().size() && alike.size() < kMostAlike; ++i) {
       const Unit& u = units_.all()[i];
       if (!u.findable() || (pass == 0 ? whole_[i] != whole_hash : names_[i] != name_hash)) continue;
-      if (pass == 0 ? plegado(u.area, u.name) == whole : plegado(u.name) == name) alike.push_back(&u);
+      if (pass == 0 ? plegado(u.area(), u.name()) == whole : plegado(u.name()) == name) alike.push_back(&u);
     }
   }
   if (!alike.empty()) {
     out << ". El catAlogo tiene:\n";
     // The encoding is no difference: vortem looks the argument up in both.
     for (const Unit* u : alike)
-      out << unitOf(*u) << ": difiere en " << diferencias(mine.first, mine.second, u->area, u->name, false) << "\n";
+      out << unitOf(*u) << ": difiere en " << diferencias(mine.first, mine.second, u->area(), u->name(), false) << "\n";
     return notFound(out);
   }
   // Units whose typed form holds the argument, as a search finds them; else
@@ -130,7 +131,7 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
   std::vector<const Unit*> near;
   for (const Unit& u : units_.all()) {
     if (near.size() == kMostAlike) break;
-    if (u.findable() && plegado(u.area, u.name).find(whole) != std::string::npos) near.push_back(&u);
+    if (u.findable() && plegado(u.area(), u.name()).find(whole) != std::string::npos) near.push_back(&u);
   }
   if (near.empty()) near = closest(argumento.texto, units_);
   if (near.empty()) {

@@ -275,12 +275,12 @@ void Checks::items(std::size_t Linea, const Fila& KA, Unit& unit) {
     const std::string_view hours = group == Group::kTier1 ? KA.NUM_TIER_1 : KA.NUM_TIER_2;
     if (placed.opens) {
       unit.heading_line = Linea;
-      unit.heading_hours.assign(hours);
-    } else if (hours != unit.heading_hours && isPositiveHours(hours)) {  // other hours are told as such
+      unit.setHeadingHours(hours);
+    } else if (!unit.sameHours(hours) && isPositiveHours(hours)) {  // other hours are told as such
       warn(Aviso::kGroupHours, [&] {
         return lineOf(Linea) + ": " + groupName(group) + " con " + quoted(hours) +
                " horas, en un grupo cuyo encabezado da las de la lInea " + std::to_string(unit.heading_line) + ", " +
-               quoted(unit.heading_hours) + "; la pAgina no muestra las de esta";
+               quoted(unit.headingHours()) + (unit.heading_cut ? "..." : "") + "; la pAgina no muestra las de esta";
       });
     }
   }

@@ -120,6 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"GroupWithOtherHours", std::string(kText) + "1,AL,A,2,t,en,,3,0,T1\n1,AL,A,3,t,en,,2,0,T1b\n",
                     "LInea 4: Core-Tier1 con \"2\" horas, en un grupo cuyo encabezado da las de la lInea 3, \"3\"; "
                     "la pAgina no muestra las de esta\n"},
+        WarningCase{"GroupWithOtherLongHours",
+                    std::string(kText) + "1,AL,A,2,t,en,,1.000000000000000001,0,T1\n"
+                                         "1,AL,A,3,t,en,,1.000000000000000002,0,T1b\n",
+                    "LInea 4: Core-Tier1 con \"1.000000000000000002\" horas, en un grupo cuyo encabezado da las de la "
+                    "lInea 3, \"1.000000000000\"...; la pAgina no muestra las de esta\n"},
         WarningCase{"EmptyTopicAndOutcome", std::string(kText) + "1,AL,A,2,t,en,,0,0,\n1,AL,A,3,o,en,Usage,,,\n",
                     "LInea 3: tOpico sin texto; la pAgina muestra un elemento vacIo en la lista Elective\n"
                     "LInea 4: objetivo sin texto; la pAgina muestra un elemento vacIo en la lista de objetivos\n"},

@@ -82,9 +82,9 @@ std::vector<const Unit*> closest(std::string_view word, const Units& units, std:
       if (near.back().first == 0) break;
       limit = std::min(limit, near.back().first - 1);
     }
-    const std::string name = plegado(unit.name);
+    const std::string name = plegado(unit.name());
     std::size_t distance =
-        std::min(editDistance(folded, plegado(unit.area, unit.name), limit), editDistance(folded, name, limit));
+        std::min(editDistance(folded, plegado(unit.area(), unit.name()), limit), editDistance(folded, name, limit));
     // Against one word, a third of the word: a short word is near too many.
     const std::size_t word_limit = std::min(limit, std::max<std::size_t>(1, folded.size() / 3));
     if (one_word) {
@@ -110,7 +110,7 @@ bool printMissing(const Search& search, const Units& units, std::ostream& out) {
   for (std::size_t i = 0; i < search.words().size(); ++i) {
     const std::string& word = search.words()[i];
     if (std::any_of(units.all().begin(), units.all().end(),
-                    [&](const Unit& unit) { return search.holds(unit.area, unit.name, i); }))
+                    [&](const Unit& unit) { return search.holds(unit.area(), unit.name(), i); }))
       continue;
     all = false;
     const std::vector<const Unit*> near = closest(word, units);

@@ -58,8 +58,8 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
 
 void names(const Unit& unit, Warnings& warnings) {
   std::vector<std::string> found;
-  unseen(unit.area, "el Area", "el Area estA vacIa", found);
-  unseen(unit.name, "el nombre", "el nombre estA vacIo", found);
+  unseen(unit.area(), "el Area", "el Area estA vacIa", found);
+  unseen(unit.name(), "el nombre", "el nombre estA vacIo", found);
   if (found.empty()) return;
   warnings.add(Aviso::kName, [&] {
     return unitOf(unit) + ": " + joined(found, "; ") +
@@ -73,7 +73,7 @@ void lookAlikes(const Units& units, Warnings& warnings) {
   std::vector<std::pair<std::uint64_t, std::size_t>> hashes;  // hash, unit
   for (std::size_t i = 0; i < units.all().size(); ++i) {
     const Unit& unit = units.all()[i];
-    if (unit.shown && !unit.phantom()) hashes.emplace_back(plegadoHash(unit.area, unit.name), i);
+    if (unit.shown && !unit.phantom()) hashes.emplace_back(plegadoHash(unit.area(), unit.name()), i);
   }
   std::sort(hashes.begin(), hashes.end());
   std::vector<std::pair<std::size_t, std::size_t>> alike;  // later unit, earlier unit
@@ -83,10 +83,10 @@ void lookAlikes(const Units& units, Warnings& warnings) {
     // Each unit of the run against the first of its own form before it.
     for (std::size_t b = i + 1; b < j; ++b) {
       const Unit& unit = units.all()[hashes[b].second];
-      const std::string key = plegado(unit.area, unit.name);
+      const std::string key = plegado(unit.area(), unit.name());
       for (std::size_t a = i; a < b; ++a) {
         const Unit& other = units.all()[hashes[a].second];
-        if (plegado(other.area, other.name) != key) continue;  // only the hashes are alike
+        if (plegado(other.area(), other.name()) != key) continue;  // only the hashes are alike
         alike.emplace_back(hashes[b].second, hashes[a].second);
         break;
       }
@@ -100,7 +100,7 @@ void lookAlikes(const Units& units, Warnings& warnings) {
     const Unit& other = units.all()[pair.second];
     warnings.add(Aviso::kLookAlike, [&] {
       return unitOf(other) + " y " + unitOf(unit) + ": sOlo difieren en " +
-             diferencias(other.area, other.name, unit.area, unit.name) + "; para vortem son dos temas";
+             diferencias(other.area(), other.name(), unit.area(), unit.name()) + "; para vortem son dos temas";
     });
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <new>
 
 void Places::start(std::size_t line) {
   if (count < kKept) first[count] = {line, line};
@@ -49,10 +50,33 @@ void appendPlaces(std::string& out, const Places& places) {
 }
 
 std::string Unit::typed() const {
-  std::string text(area);
+  std::string text(area());
   text += '/';
-  text += name;
+  text += name();
   return text;
+}
+
+namespace {
+
+// FNV-1a: long hours are told apart by it.
+std::uint32_t hoursHash(std::string_view hours) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : hours) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+}  // namespace
+
+bool Unit::sameHours(std::string_view hours) const {
+  if (hours.size() <= kHoursKept) return !heading_cut && hours == headingHours();
+  return heading_cut && hours.substr(0, kHoursKept) == headingHours() && hoursHash(hours) == heading_hash;
+}
+
+void Unit::setHeadingHours(std::string_view hours) {
+  heading_cut = hours.size() > kHoursKept;
+  heading_size = static_cast<std::uint8_t>(heading_cut ? kHoursKept : hours.size());
+  std::memcpy(heading_hours, hours.data(), heading_size);
+  heading_hash = heading_cut ? hoursHash(hours) : 0;
 }
 
 std::string Unit::shownName() const { return mostrar(typed()); }
@@ -64,13 +88,13 @@ void Unit::appendShownName(std::string& out) const {
       if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) return false;
     return true;
   };
-  if (!plain(area) || !plain(name)) {
+  if (!plain(area()) || !plain(name())) {
     out += shownName();
     return;
   }
-  out += area;
+  out += area();
   out += '/';
-  out += name;
+  out += name();
 }
 
 namespace {
@@ -90,7 +114,7 @@ std::size_t Units::slotOf(std::string_view area, std::string_view name, std::siz
     const std::uint32_t at = slots_[slot];
     if (at == 0) return slot;
     const Unit& unit = units_[at - 1];
-    if (unit.hash == hash && unit.name == name && unit.area == area) return slot;
+    if (unit.hash == hash && unit.name() == name && unit.area() == area) return slot;
   }
 }
 
@@ -106,19 +130,24 @@ void Units::grow() {
   }
 }
 
-std::string_view Units::keep(std::string_view text) {
-  if (text.empty()) return {};
+// Area code and name end to end, in blocks that never move; a unit keeps
+// four-byte sizes.
+const char* Units::keep(std::string_view area, std::string_view name) {
+  if (area.size() > UINT32_MAX || name.size() > UINT32_MAX) throw std::bad_alloc();
+  const std::size_t size = area.size() + name.size();
+  if (size == 0) return "";
   const std::size_t kBlock = 64 << 10;
-  if (text.size() > left_) {
-    const std::size_t size = std::max(kBlock, text.size());
-    blocks_.emplace_back(new char[size]);
+  if (size > left_) {
+    const std::size_t block = std::max(kBlock, size);
+    blocks_.emplace_back(new char[block]);
     free_ = blocks_.back().get();
-    left_ = size;
+    left_ = block;
   }
-  std::memcpy(free_, text.data(), text.size());
-  const std::string_view kept(free_, text.size());
-  free_ += text.size();
-  left_ -= text.size();
+  char* kept = free_;
+  std::memcpy(kept, area.data(), area.size());
+  std::memcpy(kept + area.size(), name.data(), name.size());
+  free_ += size;
+  left_ -= size;
   return kept;
 }
 
@@ -130,7 +159,7 @@ const Unit* Units::find(std::string_view area, std::string_view name) const {
 
 Unit& Units::add(std::size_t line, const Fila& row) {
   Unit* unit = last_;
-  if (unit != nullptr && row.STR_KU == unit->name && row.STR_KA == unit->area) {
+  if (unit != nullptr && row.STR_KU == unit->name() && row.STR_KA == unit->area()) {
     unit->places.extend(line);
   } else {
     if ((units_.size() + 1) * 2 > slots_.size()) grow();
@@ -140,9 +169,10 @@ Unit& Units::add(std::size_t line, const Fila& row) {
       unit = &units_.add();
       slots_[slot] = static_cast<std::uint32_t>(units_.size());
       unit->hash = hash;
-      unit->area = keep(row.STR_KA);
-      unit->name = keep(row.STR_KU);
-      unit->shown = shown_(unit->area, unit->name);
+      unit->key_ = keep(row.STR_KA, row.STR_KU);
+      unit->area_size_ = static_cast<std::uint32_t>(row.STR_KA.size());
+      unit->name_size_ = static_cast<std::uint32_t>(row.STR_KU.size());
+      unit->shown = shown_(unit->area(), unit->name());
     } else {
       unit = &units_[slots_[slot] - 1];
     }

@@ -47,9 +47,10 @@ inline void bump(Count& count) {
 }
 
 struct Unit {
-  std::string_view area;  // STR_KA, as the catalogue writes it
-  std::string_view name;  // STR_KU
-  bool shown = false;     // listed, and its rows checked
+  // STR_KA and STR_KU, as the catalogue writes them.
+  std::string_view area() const { return {key_, area_size_}; }
+  std::string_view name() const { return {key_ + area_size_, name_size_}; }
+  bool shown = false;  // listed, and its rows checked
   Places places;
   Count rows = 0;
   // Rows by their place on the page: kNone counts those of unknown kind.
@@ -66,9 +67,14 @@ struct Unit {
   PassGrouper grouper;
   std::size_t hash = 0;  // of its area code and name, for the units' table
   // The tier group open now: the line of its first row, whose hours its
-  // heading shows, and those hours.
+  // heading shows, and those hours (their first bytes, and whether there
+  // are more: a unit keeps a fixed size).
   std::size_t heading_line = 0;
-  std::string heading_hours;
+  static constexpr std::size_t kHoursKept = 14;
+  char heading_hours[kHoursKept] = {};
+  std::uint8_t heading_size = 0;
+  bool heading_cut = false;
+  std::uint32_t heading_hash = 0;  // of all the hours, where they are cut
 
   // As vortem's command line names it: "AL/Basic Analysis".
   std::string typed() const;
@@ -80,10 +86,18 @@ struct Unit {
   bool reachesPage() const { return count(Group::kNone) != rows; }
   // Whether an argument can name it: vortem splits an argument at its first
   // slash, so the area code may hold none, and drops one that holds "))".
-  bool slashInArea() const { return area.find('/') != std::string_view::npos; }
+  bool slashInArea() const { return area().find('/') != std::string_view::npos; }
   bool dropped() const {
-    return area.find("))") != std::string_view::npos || name.find("))") != std::string_view::npos;
+    return area().find("))") != std::string_view::npos || name().find("))") != std::string_view::npos;
   }
+  // The heading's hours, as kept; and whether `hours` are the same.
+  std::string_view headingHours() const { return {heading_hours, heading_size}; }
+  bool sameHours(std::string_view hours) const;
+  void setHeadingHours(std::string_view hours);
+
+  // Where the area code and the name are kept, end to end.
+  const char* key_ = nullptr;
+  std::uint32_t area_size_ = 0, name_size_ = 0;
   // Whether it is only rows that are not meant as rows: lines cut out of a
   // cell, rows of empty cells. It is not listed, nor checked.
   bool phantom() const { return static_cast<std::uint64_t>(invented) + empty_rows >= rows; }
@@ -161,7 +175,7 @@ class Units {
  private:
   std::size_t slotOf(std::string_view area, std::string_view name, std::size_t hash) const;
   void grow();
-  std::string_view keep(std::string_view text);
+  const char* keep(std::string_view area, std::string_view name);
 
   std::function<bool(std::string_view, std::string_view)> shown_;
   UnitList units_;
