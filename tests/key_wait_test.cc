@@ -2,6 +2,7 @@
 // controlling one: whatever signal ends it at a wait, and however often it
 // is told to go on, the terminal's settings afterwards are those it had
 // before, and no run hangs.
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -278,25 +279,31 @@ class JobAtTerminal : public AtTerminal {
     }
   }
   void TearDown() override {
+    endShell();
+    AtTerminal::TearDown();
+  }
+
+  void endShell() {
     if (shell_ > 0) {
       close(to_shell_);  // the shell kills the job and ends
       close(from_shell_);
       if (!endsInTime(shell_)) kill(shell_, SIGKILL);
       reap(shell_);
     }
-    AtTerminal::TearDown();
+    shell_ = -1;
   }
 
   // Starts the shell, which starts the program in the foreground or in the
-  // background; returns false when it did not.
-  bool startJob(bool foreground, const std::vector<std::string>& environment = {}) {
+  // background, its input the terminal or /dev/null (`input_from_null`);
+  // returns false when it did not.
+  bool startJob(bool foreground, const std::vector<std::string>& environment = {}, bool input_from_null = false) {
     int requests[2], answers[2];
     if (pipe(requests) != 0 || pipe(answers) != 0) return false;
     shell_ = fork();
     if (shell_ == 0) {
       close(requests[1]);
       close(answers[0]);
-      runShell(requests[0], answers[1], foreground, environment);
+      runShell(requests[0], answers[1], foreground, environment, input_from_null);
     }
     close(requests[0]);
     close(answers[1]);
@@ -340,7 +347,8 @@ class JobAtTerminal : public AtTerminal {
   }
 
   // The shell's side; never returns.
-  [[noreturn]] void runShell(int requests, int answers, bool foreground, const std::vector<std::string>& environment) {
+  [[noreturn]] void runShell(int requests, int answers, bool foreground, const std::vector<std::string>& environment,
+                             bool input_from_null) {
     setsid();
     ioctl(terminal_, TIOCSCTTY, 0);
     for (int fd = 0; fd <= 2; ++fd) dup2(terminal_, fd);
@@ -358,6 +366,11 @@ class JobAtTerminal : public AtTerminal {
       sigprocmask(SIG_UNBLOCK, &ttou, nullptr);
       close(requests);
       close(answers);
+      if (input_from_null) {
+        const int null = open("/dev/null", O_RDONLY);
+        if (null < 0 || dup2(null, STDIN_FILENO) < 0) _exit(125);
+        close(null);
+      }
       if (chdir(work().c_str()) != 0) _exit(126);
       const rlimit no_core{0, 0};
       setrlimit(RLIMIT_CORE, &no_core);
@@ -497,6 +510,22 @@ TEST_F(JobAtTerminal, StoppedWhileAnotherHasTheTerminalLeavesItsSettings) {
   ASSERT_EQ(ask("signal " + std::to_string(SIGTSTP)), "ok");
   EXPECT_EQ(ask("wait"), kStoppedByTstp);
   EXPECT_EQ(settingsOf(terminal_), editors);
+}
+
+// With its input elsewhere (`vortem ... </dev/null`) the run never waits
+// for a key. In the foreground it clears the screen as it goes; started in
+// the background (`&`), the screen belongs to the shell or to an editor the
+// user has opened since, and must be left alone.
+TEST_F(JobAtTerminal, ClearsTheScreenOnlyInTheForeground) {
+  for (const bool foreground : {true, false}) {
+    SCOPED_TRACE(foreground ? "foreground" : "background");
+    shown_.clear();
+    ASSERT_TRUE(startJob(foreground, {}, true));
+    EXPECT_EQ(ask("wait"), "ended 0");
+    ASSERT_TRUE(waitForText("Presione una tecla para salir.")) << shown_;
+    EXPECT_EQ(shown_.find("\x1b[2J") != std::string::npos, foreground) << shown_;
+    endShell();
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // that gives what writing into it would give, written into otherwise, never
 // reported as saved when it was not, and no temporary file left behind.
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -556,6 +559,142 @@ TEST_F(PageSavingRun, LinkToStandardOutputThatIsAPipe) {
   ASSERT_GE(o.out.size(), kSavedEnd.size());
   EXPECT_EQ(o.out.substr(o.out.size() - kSavedEnd.size()), kSavedEnd);
   EXPECT_EQ(fs::read_symlink(work() / "Vortem.htm"), "/dev/stdout");
+}
+
+// Whether strace can trace and tamper with the program here; the reason
+// where it cannot.
+bool straceWorks(std::string& why) {
+  const int status = std::system("strace -o /dev/null -e inject=getpid:retval=1 true >/dev/null 2>&1");
+  why = "strace cannot trace here, or is not installed";
+  return status == 0;
+}
+
+// A failure of the moment (no descriptor left, an I/O error) while the save
+// looks at the earlier page says nothing about the page: it must fail and
+// keep the page, never write into it, which loses the page where the write
+// fails as well. strace makes the call fail.
+struct MomentaryFailure {
+  const char* name;
+  std::vector<std::string> strace;
+  std::string why;
+};
+
+TEST_F(PageSavingRun, FailureOfTheMomentKeepsTheEarlierPage) {
+  std::string no_strace;
+  if (!straceWorks(no_strace)) GTEST_SKIP() << no_strace;
+  const MomentaryFailure cases[] = {
+      {"the write permission check fails",
+       {"-e", "inject=faccessat,faccessat2:error=EIO"},
+       "El sistema dio el error 5 al guardar el archivo Vortem.htm."},
+      {"no descriptor left to look at the page",
+       {"-P", "Vortem.htm", "-e", "trace=openat", "-e", "inject=openat:error=EMFILE:when=1"},
+       "El sistema dio el error 24 al guardar el archivo Vortem.htm."},
+  };
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  for (const MomentaryFailure& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(work() / "Vortem.htm", kEarlier);
+    RunOptions options;
+    options.wrapper = {"/usr/bin/strace", "-f", "-o", "/dev/null"};
+    options.wrapper.insert(options.wrapper.end(), c.strace.begin(), c.strace.end());
+    const Outcome o = run({"C", "AL/U"}, options);
+    EXPECT_EQ(o.status, 1);
+    const std::string end = failedEnd(c.why);
+    ASSERT_GE(o.out.size(), end.size());
+    EXPECT_EQ(o.out.substr(o.out.size() - end.size()), end);
+    EXPECT_EQ(readFile(work() / "Vortem.htm"), kEarlier);
+    expectNoTemporary(work());
+  }
+}
+
+// Two runs writing into one page at once (a page with a second name is
+// written into): the second comes while the first, slowed down by strace,
+// has written its first block; emptying the page then would leave the
+// first's later blocks after the second's page. The page must be one run's
+// whole page.
+TEST_F(PageSavingRun, TwoRunsWritingIntoOnePageLeaveOneWholePage) {
+  std::string no_strace;
+  if (!straceWorks(no_strace)) GTEST_SKIP() << no_strace;
+  std::string catalogue = "h\n";
+  for (int i = 0; i < 8000; ++i)
+    catalogue += "1,AL,U,1,t,en,,1,0,a topic of some length for a page of half a megabyte " + std::to_string(i) + "\n";
+  catalogue += "1,AL,V,1,k,en,,,,a short page\n";
+  writeFile(work() / "VorTem.csv", catalogue);
+  ASSERT_EQ(run({"A", "AL/U"}).status, 0);
+  const std::string long_page = readFile(work() / "Vortem.htm");
+  ASSERT_EQ(run({"B", "AL/V"}).status, 0);
+  const std::string short_page = readFile(work() / "Vortem.htm");
+  ASSERT_GT(long_page.size(), 400000u);
+  const fs::path other_name = work().parent_path() / "other-name.htm";
+  writeFile(work() / "Vortem.htm", kEarlier);
+  fs::create_hard_link(work() / "Vortem.htm", other_name);
+
+  RunOptions slow;
+  slow.wrapper = {"/usr/bin/strace", "-f", "-o", "/dev/null", "-e", "inject=write:delay_enter=30000"};
+  const Started first = start({"A", "AL/U"}, slow);
+  // Its first block written, and the next held up by strace.
+  bool writing = false;
+  for (int i = 0; i < 1000 && !(writing = fs::file_size(other_name) >= 65536); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const Outcome second = run({"B", "AL/V"});
+  const Outcome o = finish(first);
+
+  ASSERT_TRUE(writing) << "the first run never wrote into the page";
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(second.status, 0);
+  const std::string page = readFile(work() / "Vortem.htm");
+  EXPECT_TRUE(page == long_page || page == short_page) << "a mix of both runs, " << page.size() << " bytes";
+  EXPECT_EQ(readFile(other_name), page);
+}
+
+// chattr's flags (no dump in backups, here) are the file's own: a new page
+// must be given them, or the page written into.
+TEST_F(PageSavingRun, ChattrFlagsAreKept) {
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  writeFile(work() / "Vortem.htm", kEarlier);
+  const auto flagsOf = [](const fs::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    int flags = -1;
+    if (fd < 0 || ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) flags = -1;
+    if (fd >= 0) close(fd);
+    return flags;
+  };
+  {
+    const int fd = open((work() / "Vortem.htm").c_str(), O_RDONLY);
+    int flags = flagsOf(work() / "Vortem.htm");
+    const bool set = fd >= 0 && flags != -1 && (flags |= FS_NODUMP_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (fd >= 0) close(fd);
+    if (!set) GTEST_SKIP() << "this file system keeps no chattr flags";
+  }
+  const Outcome o = run({"C", "AL/U"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(readFile(work() / "Vortem.htm"), kPage);
+  EXPECT_NE(flagsOf(work() / "Vortem.htm") & FS_NODUMP_FL, 0) << "the no-dump flag was lost";
+  expectNoTemporary(work());
+}
+
+// A file mounted over the page's name (a bind mount, as containers give)
+// cannot be replaced: it is written into. A mount namespace of its own, so
+// root only.
+TEST_F(PageSavingRun, PageMountedOverItsNameIsWrittenInto) {
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  writeFile(work() / "Vortem.htm", kEarlier);
+  const fs::path mounted = work().parent_path() / "mounted.htm";
+  writeFile(mounted, kEarlier);
+  const std::string mount = "mount --bind ../mounted.htm Vortem.htm";
+  RunOptions probe;
+  probe.wrapper = {"/usr/bin/unshare", "-m", "/bin/sh", "-c", mount + " && exit 0; exit 77"};
+  const Outcome p = run({}, probe);
+  if (p.status != 0) GTEST_SKIP() << "no mount namespace here (unshare -m and mount): " << p.err;
+  RunOptions options;
+  options.wrapper = {"/usr/bin/unshare", "-m", "/bin/sh", "-c", mount + " || exit 125\n\"$0\" \"$@\""};
+  const Outcome o = run({"C", "AL/U"}, options);
+  EXPECT_EQ(o.status, 0);
+  ASSERT_GE(o.out.size(), kSavedEnd.size());
+  EXPECT_EQ(o.out.substr(o.out.size() - kSavedEnd.size()), kSavedEnd);
+  EXPECT_EQ(readFile(mounted), kPage);
+  EXPECT_EQ(readFile(work() / "Vortem.htm"), kEarlier);  // under the mount, untouched
+  expectNoTemporary(work());
 }
 
 // A folder with no room left, in a tmpfs of its own (a private mount

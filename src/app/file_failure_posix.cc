@@ -29,7 +29,9 @@ FileFailure failureOf(const std::string& path, bool writing) {
     case ENOSPC:
     case EDQUOT: return {Trouble::kDiskFull};
     case EFBIG: return {Trouble::kTooLarge};
-    case ETXTBSY: return {Trouble::kHeld};
+    case ETXTBSY:
+    case EWOULDBLOCK:  // another run kept writing into the page
+      return {Trouble::kHeld};
     default: return {Trouble::kOther, static_cast<unsigned long>(error)};
   }
 }

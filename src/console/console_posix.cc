@@ -194,6 +194,9 @@ class PosixConsole : public Console {
 
   void clearScreen() override {
     if (!isatty(STDOUT_FILENO)) return;
+    // From the background the screen is the shell's, or an editor's.
+    const pid_t foreground = tcgetpgrp(STDOUT_FILENO);
+    if (foreground != -1 && foreground != getpgrp()) return;
     // Home, clear the screen, clear the scroll-back: what `clear` sends,
     // without depending on a shell, a PATH or a TERM setting.
     static const char kClear[] = "\x1b[H\x1b[2J\x1b[3J";

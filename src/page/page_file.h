@@ -16,9 +16,11 @@
 // no failure, signal or crash leaves anything of the new file behind (but
 // SIGKILL, on a file system that has no unnamed files: see replacement.h).
 // Otherwise (a device, a FIFO, a file with other links or another owner, a
-// folder that refuses a new file for permission) it writes into `path` as a
-// plain open does. Any other failure to make the new file (a full disk, no
-// descriptor left) leaves `path` as it was. Symbolic links are followed as
+// file mounted over the name, a folder that refuses a new file for
+// permission) it writes into `path` as a plain open does, one run at a time
+// (flock). Any other failure to make the new file or to look at the old
+// one (a full disk, no descriptor left, an I/O error) leaves `path` as it
+// was. Symbolic links are followed as
 // the kernel follows them; a link stays a link and the file it ends at is
 // saved. A file that another run or an editor puts at `path` while the save
 // looks at it is replaced in its turn, never written into; the old file is

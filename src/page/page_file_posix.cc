@@ -1,8 +1,12 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <map>
@@ -33,10 +37,34 @@ class Descriptor {
   int fd_;
 };
 
-// Writes into the file itself, as a plain open for writing does.
+// Takes the file's advisory lock, waiting a while for another run that is
+// writing into it: two runs writing into one file at once would leave a
+// mix of both pages. One that holds it for longer (stopped, say) is taken
+// for another program that holds the file: EWOULDBLOCK.
+bool lockForWriting(int fd) {
+  const int kTries = 500;  // ten seconds
+  for (int i = 0; i < kTries; ++i) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno == ENOLCK || errno == EINVAL;  // no locks here
+    const timespec pause = {0, 20 * 1000 * 1000};
+    nanosleep(&pause, nullptr);
+  }
+  errno = EWOULDBLOCK;
+  return false;
+}
+
+// Writes into the file itself, as a plain open for writing does; a file is
+// emptied only once no other run is writing into it.
 bool writeInPlace(int folder, const std::string& name, const std::function<void(std::ostream&)>& write) {
-  const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0666);
+  const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !(lockForWriting(fd) && ftruncate(fd, 0) == 0)) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return false;
+  }
   return writeAndClose(fd, write);
 }
 
@@ -124,7 +152,48 @@ bool readAttributes(const std::string& path, Attributes& attributes) {
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-enum class Look { kRead, kChanged, kUnreadable };
+// Whether a failure tells what the file is (the user may not do that to
+// it) rather than what the moment is (no descriptor or memory left, an I/O
+// error): only the first may send the save to writing into the file, which
+// loses the page where the write fails too.
+bool refused(int error) { return error == EACCES || error == EPERM; }
+
+// The flags chattr sets that a user may give a file of theirs: a new file
+// takes some from its folder and must be given the rest.
+const long kUserFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL | FS_NOATIME_FL |
+                        FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_PROJINHERIT_FL | FS_NOCOMP_FL;
+
+// A file's chattr flags among those, none where the file system keeps none.
+long userFlags(int fd) {
+  long flags = 0;  // the kernel writes an int here, whatever the name says
+  int value = 0;
+  if (ioctl(fd, FS_IOC_GETFLAGS, &value) == 0) flags = value;
+  return flags & kUserFlags;
+}
+
+// What a new file must take from the file it replaces.
+struct OldFile {
+  struct stat status;
+  Attributes attributes;  // extended attributes, ACL and label among them
+  long flags = 0;         // the chattr flags, as userFlags gives them, or:
+};
+
+const long kUnknownFlags = -1;  // a file that cannot be opened for reading
+
+// Whether a file is mounted on `name` (a bind mount, as containers give):
+// rename cannot replace it. Told by the mount it is on, where the kernel
+// says (statx), otherwise by the file system.
+bool mountedOver(int folder, const std::string& name, const struct stat& file) {
+  struct statx here, there;
+  const unsigned kMask = STATX_MNT_ID;
+  if (statx(folder, ".", 0, kMask, &here) == 0 && (here.stx_mask & kMask) != 0 &&
+      statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, kMask, &there) == 0 && (there.stx_mask & kMask) != 0)
+    return here.stx_mnt_id != there.stx_mnt_id;
+  struct stat in;
+  return fstatat(folder, ".", &in, 0) == 0 && in.st_dev != file.st_dev;
+}
+
+enum class Look { kRead, kChanged, kUnreadable, kFailed };
 
 // Reads the extended attributes of `name` in `folder` if it is still the
 // file `old`, without opening it for writing: that would tell whoever
@@ -132,35 +201,50 @@ enum class Look { kRead, kChanged, kUnreadable };
 // process holds on it. A page its owner may write but not read, or one
 // another process holds a write lease on (which even a read must wait for),
 // is read by its name in /proc instead, which opens nothing.
-Look readOldAttributes(int folder, const std::string& name, const struct stat& old, Attributes& attributes) {
+Look readOldAttributes(int folder, const std::string& name, OldFile& old) {
   bool by_name = false;
   Descriptor file(openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) {
     if (errno == ENOENT || errno == ELOOP) return Look::kChanged;  // removed, or a link put in its place
+    if (!refused(errno) && errno != EWOULDBLOCK) return Look::kFailed;
     file.reset(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    if (file.get() < 0) return errno == ENOENT ? Look::kChanged : Look::kUnreadable;
+    if (file.get() < 0) return errno == ENOENT ? Look::kChanged : refused(errno) ? Look::kUnreadable : Look::kFailed;
     by_name = true;
   }
   struct stat now;
-  if (fstat(file.get(), &now) != 0) return Look::kUnreadable;
-  if (!sameFile(now, old)) return Look::kChanged;
-  const bool read = by_name ? readAttributes("/proc/self/fd/" + std::to_string(file.get()), attributes)
-                            : readAttributes(file.get(), attributes);
-  return read ? Look::kRead : Look::kUnreadable;
+  if (fstat(file.get(), &now) != 0) return Look::kFailed;
+  if (!sameFile(now, old.status)) return Look::kChanged;
+  // Flags are read only through a descriptor opened for reading.
+  old.flags = by_name ? kUnknownFlags : userFlags(file.get());
+  const bool read = by_name ? readAttributes("/proc/self/fd/" + std::to_string(file.get()), old.attributes)
+                            : readAttributes(file.get(), old.attributes);
+  if (read) return Look::kRead;
+  return refused(errno) ? Look::kUnreadable : Look::kFailed;
 }
 
-// Gives the new file the old one's group and permission bits. False where
-// it cannot have them, or would still differ from the old file in its
-// extended attributes (the same label or inherited ACL is no difference):
-// only writing into the old file keeps them then.
-bool takeAttributes(int fd, const struct stat& old, const Attributes& old_attributes) {
+enum class Taking { kTaken, kCannot, kFailed };
+
+// Gives the new file the old one's group, permission bits and chattr
+// flags. kCannot where it cannot have them, or would still differ from the
+// old file in its extended attributes (the same label or inherited ACL is
+// no difference): only writing into the old file keeps them then. kFailed
+// where the system failed for the moment.
+Taking takeAttributes(int fd, const OldFile& old) {
+  const auto failed = [] { return refused(errno) ? Taking::kCannot : Taking::kFailed; };
   struct stat now;
-  if (fstat(fd, &now) != 0) return false;
+  if (fstat(fd, &now) != 0) return Taking::kFailed;
   // Before the permission bits: a change of group may clear the set-group-ID bit.
-  if (now.st_gid != old.st_gid && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) return false;
-  if (fchmod(fd, old.st_mode & 07777) != 0) return false;
+  if (now.st_gid != old.status.st_gid && fchown(fd, static_cast<uid_t>(-1), old.status.st_gid) != 0) return failed();
+  if (fchmod(fd, old.status.st_mode & 07777) != 0) return failed();
+  if (old.flags != kUnknownFlags && userFlags(fd) != old.flags) {
+    int value = 0;
+    if (ioctl(fd, FS_IOC_GETFLAGS, &value) != 0) return Taking::kCannot;
+    value = static_cast<int>((value & ~kUserFlags) | old.flags);
+    if (ioctl(fd, FS_IOC_SETFLAGS, &value) != 0 || userFlags(fd) != old.flags) return Taking::kCannot;
+  }
   Attributes attributes;
-  return readAttributes(fd, attributes) && attributes == old_attributes;
+  if (!readAttributes(fd, attributes)) return failed();
+  return attributes == old.attributes ? Taking::kTaken : Taking::kCannot;
 }
 
 // What a save finds at the name it is given.
@@ -179,8 +263,8 @@ enum class Found {
 // the look; then the look starts again from the name, so that the save
 // replaces what stands there now. A file is written into only for what it
 // is, never because it changed.
-Found findPage(const std::string& path, Descriptor& folder, std::string& name, struct stat& old,
-               Attributes& old_attributes) {
+Found findPage(const std::string& path, Descriptor& folder, std::string& name, OldFile& old_file) {
+  struct stat& old = old_file.status;
   const int kLooks = 100;
   bool disagreed = false;  // the last look saw two different files
   bool last_reached = false, last_exists = false;
@@ -216,15 +300,17 @@ Found findPage(const std::string& path, Descriptor& folder, std::string& name, s
     // one name and owner: where that is not what writing into it gives,
     // write into it.
     if (old.st_nlink != 1 || old.st_uid != geteuid()) return Found::kWriteInto;
+    if (mountedOver(folder.get(), name, old)) return Found::kWriteInto;
     if (faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0) {
       if (errno == EACCES || errno == EPERM || errno == EROFS) return Found::kRefused;
       if (errno == ENOENT) continue;  // removed meanwhile
-      return Found::kWriteInto;
+      return Found::kFailed;
     }
-    switch (readOldAttributes(folder.get(), name, old, old_attributes)) {
+    switch (readOldAttributes(folder.get(), name, old_file)) {
       case Look::kRead: return Found::kFile;
       case Look::kChanged: continue;
       case Look::kUnreadable: return Found::kWriteInto;
+      case Look::kFailed: return Found::kFailed;
     }
   }
   return Found::kFailed;
@@ -235,9 +321,8 @@ Found findPage(const std::string& path, Descriptor& folder, std::string& name, s
 bool GuardarArchivo(const std::string& path, const std::function<void(std::ostream&)>& write) {
   Descriptor folder;
   std::string name;
-  struct stat old;
-  Attributes old_attributes;
-  const Found found = findPage(path, folder, name, old, old_attributes);
+  OldFile old;
+  const Found found = findPage(path, folder, name, old);
   switch (found) {
     case Found::kThroughPath: return writeInPlace(AT_FDCWD, path, write);
     case Found::kWriteInto: return writeInPlace(folder.get(), name, write);
@@ -253,7 +338,12 @@ bool GuardarArchivo(const std::string& path, const std::function<void(std::ostre
     case Replacement::kFailed: return false;
     case Replacement::kCreated: break;
   }
-  if (replacing && !takeAttributes(replacement.fd(), old, old_attributes))
-    return writeInPlace(folder.get(), name, write);
+  if (replacing) {
+    switch (takeAttributes(replacement.fd(), old)) {
+      case Taking::kTaken: break;
+      case Taking::kCannot: return writeInPlace(folder.get(), name, write);
+      case Taking::kFailed: return false;
+    }
+  }
   return writeInto(replacement.fd(), write) && replacement.putInPlace(replacing);
 }

@@ -218,6 +218,18 @@ bool mayReplace(const std::string& path) {
   return (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == 0;
 }
 
+// How many names the file has: a page with other names (hard links) keeps
+// them only when written into, as on Linux. 0 where it cannot be told.
+DWORD linkCount(const std::string& path) {
+  const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool read = GetFileInformationByHandle(file, &info) != 0;
+  CloseHandle(file);
+  return read ? info.nNumberOfLinks : 0;
+}
+
 }  // namespace
 
 bool GuardarArchivo(const std::string& name, const std::function<void(std::ostream&)>& write) {
@@ -225,6 +237,7 @@ bool GuardarArchivo(const std::string& name, const std::function<void(std::ostre
   const std::string path = reachedFile(name, dangling);
   if (dangling) return writeInPlace(name, true, write);  // the link's file is created through it
   if (!mayReplace(path)) return false;
+  if (linkCount(path) > 1) return writeInPlace(path, false, write);
   WIN32_FILE_ATTRIBUTE_DATA old;
   const bool replacing = GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &old) != 0;
   std::string temporary;
