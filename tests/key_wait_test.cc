@@ -221,9 +221,10 @@ TEST_F(AtTerminal, GoOnSignalsNeverKeepTheWaitsSettingsNorHangARun) {
   }
 }
 
-// An arrow key whose bytes arrive apart, as over a slow link: ESC, then
-// the rest a little later, well inside a terminal's escape timeout. It is
-// one key, and must answer one wait only.
+// A key whose bytes arrive apart, as over a slow link: an arrow's ESC, or
+// the first byte of a letter in UTF-8, then the rest a little later, well
+// inside a terminal's escape timeout. It is one key, and must answer one
+// wait only.
 struct SplitKeyCase {
   const char* name;
   std::vector<std::string> pieces;  // written 10 ms apart
@@ -261,7 +262,9 @@ TEST_P(SplitKey, AnswersOneWaitOnly) {
 INSTANTIATE_TEST_SUITE_P(Keys, SplitKey,
                          testing::Values(SplitKeyCase{"arrow", {"\x1b", "[A"}},
                                          SplitKeyCase{"arrow_in_application_mode", {"\x1b", "OA"}},
-                                         SplitKeyCase{"ctrl_arrow_in_three_pieces", {"\x1b", "[1;", "5A"}}),
+                                         SplitKeyCase{"ctrl_arrow_in_three_pieces", {"\x1b", "[1;", "5A"}},
+                                         SplitKeyCase{"n_tilde_in_utf8_in_two_pieces", {"\xc3", "\xb1"}},
+                                         SplitKeyCase{"euro_sign_in_utf8_in_three_pieces", {"\xe2", "\x82", "\xac"}}),
                          [](const testing::TestParamInfo<SplitKeyCase>& info) { return info.param.name; });
 
 // A shell of the test's own: the session leader at the terminal, which runs

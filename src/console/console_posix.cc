@@ -124,17 +124,18 @@ ssize_t readRetrying(void* buffer, size_t size) {
   return n < 0 ? 0 : n;
 }
 
-// How long after an ESC the bytes that follow are taken for the same key,
-// as terminals' escape timeouts take them: an arrow's bytes may arrive apart
-// over a slow link.
+// How long after an ESC, or the first byte of a letter in UTF-8, the bytes
+// that follow are taken for the same key, as terminals' escape timeouts
+// take them: an arrow's bytes, or a letter's, may arrive apart over a slow
+// link.
 const auto kEscapeTimeout = std::chrono::milliseconds(50);
 
-// Reads one key press: one byte, and after an ESC whatever arrives within
-// kEscapeTimeout. Whatever else a key sends has arrived by the time this
-// returns, and is discarded after it.
+// Reads one key press: one byte, and after an ESC or a UTF-8 lead byte
+// whatever arrives within kEscapeTimeout. Whatever else a key sends has
+// arrived by the time this returns, and is discarded after it.
 void readKey() {
-  char key;
-  if (readRetrying(&key, 1) != 1 || key != '\x1b') return;
+  unsigned char key;
+  if (readRetrying(&key, 1) != 1 || (key != 0x1b && (key < 0xc2 || key > 0xf4))) return;
   const auto end = std::chrono::steady_clock::now() + kEscapeTimeout;
   for (;;) {
     const auto left =

@@ -11,7 +11,7 @@
 # page and a folder named Vortem.htm are refused before the page is written;
 # units with accents are found in a catalogue in UTF-8 or in Windows-1252;
 # vortem-temas answers unit arguments in both encodings; the page's own file:
-# a link to it, its attributes, its permission, and the flush before it
+# a link to it, a second name, its attributes, its permission, and the flush before it
 # replaces the old one.
 # Last, in a block of their own: the page's one encoding (catalogue encoding
 # by course name), Windows' best fit, a catalogue and a page held by another
@@ -434,6 +434,17 @@ link_same_name() {
   printf 'earlier page' >"$2/../e/Vortem.htm" && ln -sf ../e/Vortem.htm "$2/Vortem.htm"
 }
 page_file_case "a symbolic link to a Vortem.htm in another folder stays a link" link_same_name link_kept
+second_name() {
+  ln "$2/Vortem.htm" "$2/../e/other.htm"
+}
+second_name_kept() {
+  local side
+  for side in "$1" "$2"; do
+    cmp -s "$side/Vortem.htm" "$side/../e/other.htm" || echo " the second name of the page in $side keeps the old page;"
+  done
+}
+page_file_case "a page with a second name (a hard link) is written into, both names get the page" second_name \
+  second_name_kept
 hidden_system() {
   [[ $1 == windows ]] || return 0
   (cd "$2" && "$wine" cmd /c attrib +h Vortem.htm && "$wine" cmd /c attrib +s Vortem.htm) >/dev/null 2>&1
