@@ -59,7 +59,7 @@ bool writeInPlace(int folder, const std::string& name, const std::function<void(
   const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !(lockForWriting(fd) && ftruncate(fd, 0) == 0)) {
+  if (fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && !(lockForWriting(fd) && ftruncate(fd, 0) == 0))) {
     const int error = errno;
     close(fd);
     errno = error;
@@ -158,24 +158,36 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // loses the page where the write fails too.
 bool refused(int error) { return error == EACCES || error == EPERM; }
 
+// Errors of the moment among those a look at a name can give; the others
+// tell what the name is (a loop of links, a part that is no folder, ...).
+bool momentary(int error) {
+  return error == EIO || error == ENOMEM || error == EMFILE || error == ENFILE || error == EINTR || error == EAGAIN ||
+         error == ENOBUFS;
+}
+
 // The flags chattr sets that a user may give a file of theirs: a new file
 // takes some from its folder and must be given the rest.
 const long kUserFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL | FS_NOATIME_FL |
                         FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_PROJINHERIT_FL | FS_NOCOMP_FL;
 
+// Whether the file system keeps no chattr flags, by the error asking gave.
+bool noFlagsHere(int error) { return error == ENOTTY || error == EOPNOTSUPP || error == EINVAL || error == ENOSYS; }
+
 // A file's chattr flags among those, none where the file system keeps none.
-long userFlags(int fd) {
-  long flags = 0;  // the kernel writes an int here, whatever the name says
-  int value = 0;
-  if (ioctl(fd, FS_IOC_GETFLAGS, &value) == 0) flags = value;
-  return flags & kUserFlags;
+// False, with errno, where asking failed otherwise.
+bool readUserFlags(int fd, long& flags) {
+  int value = 0;  // the kernel writes an int here, whatever the name says
+  flags = 0;
+  if (ioctl(fd, FS_IOC_GETFLAGS, &value) != 0) return noFlagsHere(errno);
+  flags = value & kUserFlags;
+  return true;
 }
 
 // What a new file must take from the file it replaces.
 struct OldFile {
   struct stat status;
   Attributes attributes;  // extended attributes, ACL and label among them
-  long flags = 0;         // the chattr flags, as userFlags gives them, or:
+  long flags = 0;         // the chattr flags, as readUserFlags gives them, or:
 };
 
 const long kUnknownFlags = -1;  // a file that cannot be opened for reading
@@ -215,7 +227,8 @@ Look readOldAttributes(int folder, const std::string& name, OldFile& old) {
   if (fstat(file.get(), &now) != 0) return Look::kFailed;
   if (!sameFile(now, old.status)) return Look::kChanged;
   // Flags are read only through a descriptor opened for reading.
-  old.flags = by_name ? kUnknownFlags : userFlags(file.get());
+  old.flags = kUnknownFlags;
+  if (!by_name && !readUserFlags(file.get(), old.flags)) return refused(errno) ? Look::kUnreadable : Look::kFailed;
   const bool read = by_name ? readAttributes("/proc/self/fd/" + std::to_string(file.get()), old.attributes)
                             : readAttributes(file.get(), old.attributes);
   if (read) return Look::kRead;
@@ -236,11 +249,14 @@ Taking takeAttributes(int fd, const OldFile& old) {
   // Before the permission bits: a change of group may clear the set-group-ID bit.
   if (now.st_gid != old.status.st_gid && fchown(fd, static_cast<uid_t>(-1), old.status.st_gid) != 0) return failed();
   if (fchmod(fd, old.status.st_mode & 07777) != 0) return failed();
-  if (old.flags != kUnknownFlags && userFlags(fd) != old.flags) {
+  long flags;
+  if (old.flags != kUnknownFlags && (!readUserFlags(fd, flags) || flags != old.flags)) {
     int value = 0;
-    if (ioctl(fd, FS_IOC_GETFLAGS, &value) != 0) return Taking::kCannot;
+    if (ioctl(fd, FS_IOC_GETFLAGS, &value) != 0) return noFlagsHere(errno) ? Taking::kCannot : failed();
     value = static_cast<int>((value & ~kUserFlags) | old.flags);
-    if (ioctl(fd, FS_IOC_SETFLAGS, &value) != 0 || userFlags(fd) != old.flags) return Taking::kCannot;
+    if (ioctl(fd, FS_IOC_SETFLAGS, &value) != 0) return noFlagsHere(errno) ? Taking::kCannot : failed();
+    if (!readUserFlags(fd, flags)) return failed();
+    if (flags != old.flags) return Taking::kCannot;
   }
   Attributes attributes;
   if (!readAttributes(fd, attributes)) return failed();
@@ -274,6 +290,7 @@ Found findPage(const std::string& path, Descriptor& folder, std::string& name, O
     // kernel will not follow, is opened as a plain open would open it.
     struct stat followed;
     const bool reached = stat(path.c_str(), &followed) == 0;
+    if (!reached && momentary(errno)) return Found::kFailed;
     if (reached ? !S_ISREG(followed.st_mode) : errno != ENOENT) return Found::kThroughPath;
     folder.reset(AT_FDCWD);
     if (!followLinks(path, folder, name)) return Found::kFailed;
