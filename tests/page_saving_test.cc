@@ -569,6 +569,18 @@ bool straceWorks(std::string& why) {
   return status == 0;
 }
 
+// A run under strace with `arguments`. LeakSanitizer's check at exit
+// stops the threads through ptrace, which a traced process cannot have.
+RunOptions underStrace(const std::vector<std::string>& arguments) {
+  RunOptions options;
+  options.wrapper = {"/usr/bin/strace", "-f", "-o", "/dev/null"};
+  options.wrapper.insert(options.wrapper.end(), arguments.begin(), arguments.end());
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  if (kAddressSanitizer)
+    options.environment = {"ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0"};
+  return options;
+}
+
 // A failure of the moment (no descriptor left, an I/O error) while the save
 // looks at the earlier page says nothing about the page: it must fail and
 // keep the page, never write into it, which loses the page where the write
@@ -597,10 +609,7 @@ TEST_F(PageSavingRun, FailureOfTheMomentKeepsTheEarlierPage) {
   for (const MomentaryFailure& c : cases) {
     SCOPED_TRACE(c.name);
     writeFile(work() / "Vortem.htm", kEarlier);
-    RunOptions options;
-    options.wrapper = {"/usr/bin/strace", "-f", "-o", "/dev/null"};
-    options.wrapper.insert(options.wrapper.end(), c.strace.begin(), c.strace.end());
-    const Outcome o = run({"C", "AL/U"}, options);
+    const Outcome o = run({"C", "AL/U"}, underStrace(c.strace));
     EXPECT_EQ(o.status, 1);
     const std::string end = failedEnd(c.why);
     ASSERT_GE(o.out.size(), end.size());
@@ -632,9 +641,7 @@ TEST_F(PageSavingRun, TwoRunsWritingIntoOnePageLeaveOneWholePage) {
   writeFile(work() / "Vortem.htm", kEarlier);
   fs::create_hard_link(work() / "Vortem.htm", other_name);
 
-  RunOptions slow;
-  slow.wrapper = {"/usr/bin/strace", "-f", "-o", "/dev/null", "-e", "inject=write:delay_enter=30000"};
-  const Started first = start({"A", "AL/U"}, slow);
+  const Started first = start({"A", "AL/U"}, underStrace({"-e", "inject=write:delay_enter=30000"}));
   // Its first block written, and the next held up by strace.
   bool writing = false;
   for (int i = 0; i < 1000 && !(writing = fs::file_size(other_name) >= 65536); ++i)
