@@ -227,7 +227,8 @@ TEST_F(AtTerminal, GoOnSignalsNeverKeepTheWaitsSettingsNorHangARun) {
 // wait only.
 struct SplitKeyCase {
   const char* name;
-  std::vector<std::string> pieces;  // written 10 ms apart
+  std::vector<std::string> pieces;
+  int gap_ms = 10;  // between pieces
 };
 
 void PrintTo(const SplitKeyCase& c, std::ostream* os) { *os << c.name; }
@@ -240,7 +241,7 @@ TEST_P(SplitKey, AnswersOneWaitOnly) {
   if (answered) {
     for (const std::string& piece : GetParam().pieces) {
       press(piece);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(GetParam().gap_ms));
     }
     answered = waitForText("Presione una tecla para salir.") && waitForKeyWait();
   }
@@ -259,13 +260,15 @@ TEST_P(SplitKey, AnswersOneWaitOnly) {
   EXPECT_EQ(settingsOf(terminal_), before_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SplitKey,
-                         testing::Values(SplitKeyCase{"arrow", {"\x1b", "[A"}},
-                                         SplitKeyCase{"arrow_in_application_mode", {"\x1b", "OA"}},
-                                         SplitKeyCase{"ctrl_arrow_in_three_pieces", {"\x1b", "[1;", "5A"}},
-                                         SplitKeyCase{"n_tilde_in_utf8_in_two_pieces", {"\xc3", "\xb1"}},
-                                         SplitKeyCase{"euro_sign_in_utf8_in_three_pieces", {"\xe2", "\x82", "\xac"}}),
-                         [](const testing::TestParamInfo<SplitKeyCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SplitKey,
+    testing::Values(SplitKeyCase{"arrow", {"\x1b", "[A"}}, SplitKeyCase{"arrow_in_application_mode", {"\x1b", "OA"}},
+                    SplitKeyCase{"ctrl_arrow_in_three_pieces", {"\x1b", "[1;", "5A"}},
+                    SplitKeyCase{"n_tilde_in_utf8_in_two_pieces", {"\xc3", "\xb1"}},
+                    SplitKeyCase{"euro_sign_in_utf8_in_three_pieces", {"\xe2", "\x82", "\xac"}},
+                    // 60 ms from first to last, never more than 20 between two.
+                    SplitKeyCase{"emoji_in_utf8_in_four_pieces_20_ms_apart", {"\xf0", "\x9f", "\x98", "\x80"}, 20}),
+    [](const testing::TestParamInfo<SplitKeyCase>& info) { return info.param.name; });
 
 // A shell of the test's own: the session leader at the terminal, which runs
 // the program as a job in a process group of its own and, when the test
@@ -529,6 +532,30 @@ TEST_F(JobAtTerminal, ClearsTheScreenOnlyInTheForeground) {
     EXPECT_EQ(shown_.find("\x1b[2J") != std::string::npos, foreground) << shown_;
     endShell();
   }
+}
+
+// Detached from the terminal (`setsid vortem ... </dev/null &`), its output
+// still going to the shell's terminal: the run is in no foreground there.
+TEST_F(AtTerminal, DetachedRunLeavesTheScreenAlone) {
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();  // a session of its own, with no controlling terminal
+    const int null = open("/dev/null", O_RDONLY);
+    if (null < 0 || dup2(null, STDIN_FILENO) < 0) _exit(125);
+    dup2(terminal_, STDOUT_FILENO);
+    dup2(terminal_, STDERR_FILENO);
+    close(master_);
+    if (chdir(work().c_str()) != 0) _exit(126);
+    alarm(60);
+    const char* argv[] = {VORTEM_BINARY, "C", "AL/U", nullptr};
+    execv(argv[0], const_cast<char**>(argv));
+    _exit(127);
+  }
+  ASSERT_TRUE(waitForText("Presione una tecla para salir.")) << shown_;
+  ASSERT_TRUE(endsInTime(child));
+  const int status = reap(child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(shown_.find("\x1b[2J"), std::string::npos) << shown_;
 }
 
 }  // namespace

@@ -124,19 +124,19 @@ ssize_t readRetrying(void* buffer, size_t size) {
   return n < 0 ? 0 : n;
 }
 
-// How long after an ESC, or the first byte of a letter in UTF-8, the bytes
-// that follow are taken for the same key, as terminals' escape timeouts
-// take them: an arrow's bytes, or a letter's, may arrive apart over a slow
-// link.
+// How long after an ESC, or the first byte of a letter in UTF-8, or any
+// byte that follows them, the next is taken for the same key, as
+// terminals' escape timeouts take them: an arrow's bytes, or a letter's,
+// may arrive apart over a slow link.
 const auto kEscapeTimeout = std::chrono::milliseconds(50);
 
 // Reads one key press: one byte, and after an ESC or a UTF-8 lead byte
-// whatever arrives within kEscapeTimeout. Whatever else a key sends has
-// arrived by the time this returns, and is discarded after it.
+// whatever arrives with no pause of kEscapeTimeout. Whatever else a key
+// sends has arrived by the time this returns, and is discarded after it.
 void readKey() {
   unsigned char key;
   if (readRetrying(&key, 1) != 1 || (key != 0x1b && (key < 0xc2 || key > 0xf4))) return;
-  const auto end = std::chrono::steady_clock::now() + kEscapeTimeout;
+  auto end = std::chrono::steady_clock::now() + kEscapeTimeout;
   for (;;) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
@@ -147,6 +147,7 @@ void readKey() {
     if (ready <= 0) return;
     char rest[64];
     if (readRetrying(rest, sizeof rest) == 0) return;
+    end = std::chrono::steady_clock::now() + kEscapeTimeout;
   }
 }
 
@@ -195,9 +196,9 @@ class PosixConsole : public Console {
 
   void clearScreen() override {
     if (!isatty(STDOUT_FILENO)) return;
-    // From the background the screen is the shell's, or an editor's.
-    const pid_t foreground = tcgetpgrp(STDOUT_FILENO);
-    if (foreground != -1 && foreground != getpgrp()) return;
+    // From the background, or from a run detached from the terminal
+    // (setsid), the screen is the shell's, or an editor's.
+    if (tcgetpgrp(STDOUT_FILENO) != getpgrp()) return;
     // Home, clear the screen, clear the scroll-back: what `clear` sends,
     // without depending on a shell, a PATH or a TERM setting.
     static const char kClear[] = "\x1b[H\x1b[2J\x1b[3J";

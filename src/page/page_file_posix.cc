@@ -158,11 +158,13 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // loses the page where the write fails too.
 bool refused(int error) { return error == EACCES || error == EPERM; }
 
-// Errors of the moment among those a look at a name can give; the others
-// tell what the name is (a loop of links, a part that is no folder, ...).
-bool momentary(int error) {
-  return error == EIO || error == ENOMEM || error == EMFILE || error == ENFILE || error == EINTR || error == EAGAIN ||
-         error == ENOBUFS;
+// Whether a failed look at a name tells what the name is (a loop of links,
+// a part that is no folder, one too long, a folder that may not be
+// searched), which a plain open meets too; any other failure is of the
+// moment: no memory, an I/O error, a network file system that is away.
+bool describesName(int error) {
+  return error == ELOOP || error == ENAMETOOLONG || error == ENOTDIR || error == EACCES || error == EPERM ||
+         error == EOVERFLOW;
 }
 
 // The flags chattr sets that a user may give a file of theirs: a new file
@@ -290,7 +292,7 @@ Found findPage(const std::string& path, Descriptor& folder, std::string& name, O
     // kernel will not follow, is opened as a plain open would open it.
     struct stat followed;
     const bool reached = stat(path.c_str(), &followed) == 0;
-    if (!reached && momentary(errno)) return Found::kFailed;
+    if (!reached && errno != ENOENT && !describesName(errno)) return Found::kFailed;
     if (reached ? !S_ISREG(followed.st_mode) : errno != ENOENT) return Found::kThroughPath;
     folder.reset(AT_FDCWD);
     if (!followLinks(path, folder, name)) return Found::kFailed;

@@ -70,10 +70,32 @@ bool fill(int fd, const std::function<void(std::ostream&)>& write) {
 }
 
 // Writes into the file itself, as a plain open for writing does; `create`
-// where there is none yet.
+// where there is none yet. No other program may write it meanwhile: two
+// runs writing into one page at once would leave a mix of both, so one
+// waits a while for the other, and the file is emptied only once it is
+// held. One that holds it for longer is another program that holds it.
 bool writeInPlace(const std::string& path, bool create, const std::function<void(std::ostream&)>& write) {
-  const int fd = _open(path.c_str(), _O_WRONLY | _O_TRUNC | _O_TEXT | (create ? _O_CREAT : 0), _S_IREAD | _S_IWRITE);
-  if (fd < 0) return false;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int tries = 0; tries < 500 && file == INVALID_HANDLE_VALUE; ++tries) {  // ten seconds
+    file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                       create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      if (GetLastError() != ERROR_SHARING_VIOLATION) return false;
+      Sleep(20);
+    }
+  }
+  if (file == INVALID_HANDLE_VALUE) return false;  // the last error says it is held
+  if (!SetEndOfFile(file)) {
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    SetLastError(error);
+    return false;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | _O_TEXT);
+  if (fd < 0) {
+    CloseHandle(file);
+    return false;
+  }
   return writeAndClose(fd, write);
 }
 

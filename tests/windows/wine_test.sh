@@ -15,7 +15,8 @@
 # replaces the old one.
 # Last, in a block of their own: the page's one encoding (catalogue encoding
 # by course name), Windows' best fit, a catalogue and a page held by another
-# program (a helper of the test's own, hold_file.cc, holds them), a catalogue
+# program (a helper of the test's own, hold_file.cc, holds them), two runs
+# writing into one page (hold_first_page_write.cc holds the first), a catalogue
 # beside the program started elsewhere, a full disk, and the console (in a
 # pseudo-terminal, where Wine gives the program a console).
 #
@@ -623,6 +624,50 @@ No se pudo guardar el archivo Vortem.htm
 Otro programa tiene abierto el archivo Vortem.htm: ciErrelo y vuelva a intentarlo.
 
 Presione una tecla para salir...'
+fi
+
+# Two runs writing into one page with a second name (hard link) at once: the
+# first is held half way through its page by a preloaded library of the
+# test's own while the second starts; the second must wait its turn, and
+# the page must be one run's whole page, never one's head and the other's
+# tail.
+two_writers() {
+  local name="two runs writing into a page with a second name take turns" dir=$work/writers shim=$work/hold.so i
+  if ! g++ -shared -fPIC -O2 -o "$shim" "$(dirname "$0")/hold_first_page_write.cc" -ldl; then
+    fail "$name" "the preloaded library did not build"
+    return
+  fi
+  rm -rf "$dir" && mkdir -p "$dir/short" "$dir/long" "$dir/both"
+  for i in short long both; do cp "$sample" "$dir/$i/VorTem.csv"; done
+  local -a long_units=("AL/Basic Analysis" "AL/Algorithmic Strategies" "IM/Database Systems" "SE/Software Design")
+  (cd "$dir/short" && "$wine" "$windows" Corto "AL/Basic Analysis" </dev/null >/dev/null 2>&1)
+  (cd "$dir/long" && "$wine" "$windows" Largo "${long_units[@]}" </dev/null >/dev/null 2>&1)
+  printf 'earlier page' >"$dir/both/Vortem.htm" && ln "$dir/both/Vortem.htm" "$dir/other.htm"
+  (cd "$dir/both" && VORTEM_HOLD_PAGE_WRITE=$dir/held LD_PRELOAD=$shim "$wine" "$windows" Corto \
+    "AL/Basic Analysis" </dev/null >first.out 2>&1; echo $? >first.status) &
+  local first=$!
+  for ((i = 0; i < 600; i++)); do
+    [[ -e $dir/held ]] && break
+    sleep 0.1
+  done
+  (cd "$dir/both" && "$wine" "$windows" Largo "${long_units[@]}" </dev/null >second.out 2>&1
+    echo $? >second.status) &
+  local second=$!
+  sleep 2 # the second run meets the first's page meanwhile
+  rm -f "$dir/held"
+  wait "$first" "$second" || true
+  local why=""
+  [[ $(cat "$dir/both/first.status") == 0 && $(cat "$dir/both/second.status") == 0 ]] ||
+    why+=" status $(cat "$dir/both/first.status") and $(cat "$dir/both/second.status");"
+  cmp -s "$dir/both/Vortem.htm" "$dir/short/Vortem.htm" || cmp -s "$dir/both/Vortem.htm" "$dir/long/Vortem.htm" ||
+    why+=" the page is neither run's whole page ($(stat -c %s "$dir/both/Vortem.htm") bytes);"
+  cmp -s "$dir/both/Vortem.htm" "$dir/other.htm" || why+=" the second name differs;"
+  if [[ -z $why ]]; then pass "$name"; else fail "$name" "$why"; fi
+}
+if ! command -v g++ >/dev/null; then
+  skip "two runs writing into a page with a second name" "g++ is not installed to build the preloaded library"
+else
+  two_writers
 fi
 
 # Started in another folder than the program's, beside which the catalogue
