@@ -46,7 +46,8 @@ bool lockForWriting(int fd) {
   for (int i = 0; i < kTries; ++i) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno != EWOULDBLOCK && errno != EINTR) return errno == ENOLCK || errno == EINVAL;  // no locks here
-    const timespec pause = {0, 20 * 1000 * 1000};
+    // 20 ms a try.
+    const timespec pause = {0, 20000000L};
     nanosleep(&pause, nullptr);
   }
   errno = EWOULDBLOCK;
