@@ -40,12 +40,13 @@ class Descriptor {
 // Takes the file's advisory lock, waiting a while for another run that is
 // writing into it: two runs writing into one file at once would leave a
 // mix of both pages. One that holds it for longer (stopped, say) is taken
-// for another program that holds the file: EWOULDBLOCK.
+// for another program that holds the file: EWOULDBLOCK. A file system
+// that has no such locks (ENOLCK, EINVAL, EOPNOTSUPP) is written without.
 bool lockForWriting(int fd) {
   const int kTries = 500;  // ten seconds
   for (int i = 0; i < kTries; ++i) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EWOULDBLOCK && errno != EINTR) return errno == ENOLCK || errno == EINVAL;  // no locks here
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP;
     // 20 ms a try.
     const timespec pause = {0, 20000000L};
     nanosleep(&pause, nullptr);
