@@ -314,7 +314,8 @@ class CatalogueBuilder {
                                 observer_->quoteTrouble(Linea_, Indice, raw.open_quote, record_.text(Indice - 1));
                             });
     }
-    Fila row;
+    // Every field is set: the row need not be cleared for each line.
+    Fila& row = observed_row_;
     record_.fill(row);
     if (!keep_ || keep_(row.STR_KA, row.STR_KU)) out_.push_back(row);
     observer_->row(Linea_, columns, row);
@@ -336,6 +337,7 @@ class CatalogueBuilder {
   std::string last_key_;
   bool last_answer_ = false;
   std::string area_, name_;  // key texts unquoted
+  Fila observed_row_;        // the row of the last line observed
 };
 
 }  // namespace
