@@ -50,10 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Catalogue plain, observed;
   Units units([](std::string_view, std::string_view) { return true; });
   Warnings warnings;
-  Checks checks(units, warnings);
+  // As the program does: a file that is not what vortem reads is told once,
+  // and its lines are not.
+  const FormaDelArchivo forma = mirarArchivo(path);
+  Checks checks(units, warnings, forma.unreadable());
   if (!CargarCatalogo(path, plain) || !CargarCatalogo(path, observed, Conservar(), &checks)) std::abort();
   checks.finish();
-  const FormaDelArchivo forma = mirarArchivo(path);
   checkFile(
       forma, path, checks, units, [](std::string_view, std::string_view) { return true; }, warnings);
   checkUnits(units, warnings);
