@@ -4,13 +4,18 @@
 //   VORTEM_SHIM_HOLD_READLINKAT=FILE  the first readlinkat creates FILE and
 //       waits, before it looks at the link, until the test removes FILE;
 //   VORTEM_SHIM_TSTP_AFTER_RAW=1  the first tcsetattr that takes the terminal
-//       out of line mode raises SIGTSTP as soon as it has returned.
+//       out of line mode raises SIGTSTP as soon as it has returned;
+//   VORTEM_SHIM_HOLD_PAGE_WRITE=FILE  the first write of a page (data that
+//       begins with "<html>") creates FILE and waits, before it writes, until
+//       the test removes FILE. The Wine test preloads it into Wine, whose
+//       write(2) carries the Windows program's.
 // The address sanitizer must come first in a program's libraries, so the
 // tests that preload this run only in a build without it.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <string.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -32,6 +37,7 @@ void holdUntilRemoved(const char* marker) {
 
 volatile sig_atomic_t readlinkat_held = 0;
 volatile sig_atomic_t tstp_raised = 0;
+volatile sig_atomic_t page_write_held = 0;
 
 }  // namespace
 
@@ -54,4 +60,14 @@ extern "C" int tcsetattr(int fd, int when, const termios* settings) {
     (void)raise(SIGTSTP);  // as if Ctrl-Z came that instant
   }
   return result;
+}
+
+extern "C" ssize_t write(int fd, const void* data, size_t size) {
+  static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
+  const char* marker = getenv("VORTEM_SHIM_HOLD_PAGE_WRITE");
+  if (marker != nullptr && !page_write_held && size >= 6 && memcmp(data, "<html>", 6) == 0) {
+    page_write_held = 1;
+    holdUntilRemoved(marker);
+  }
+  return real(fd, data, size);
 }

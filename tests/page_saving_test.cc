@@ -674,8 +674,9 @@ TEST_F(PageSavingRun, ChattrFlagsAreKept) {
   };
   {
     const int fd = open((work() / "Vortem.htm").c_str(), O_RDONLY);
-    int flags = flagsOf(work() / "Vortem.htm");
-    const bool set = fd >= 0 && flags != -1 && (flags |= FS_NODUMP_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    int flags = 0;
+    const bool set = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                     (flags |= FS_NODUMP_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
     if (fd >= 0) close(fd);
     if (!set) GTEST_SKIP() << "this file system keeps no chattr flags";
   }

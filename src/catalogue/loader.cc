@@ -59,6 +59,19 @@ inline void storeColumn(Fila& KA, std::size_t Indice, std::string_view text) {
   }
 }
 
+// A field's text as a record holds it: unquoted (into `unquoted`, where it
+// has doubled quotes), and up to a NUL byte when `nul` says it may hold one,
+// as it would end in a C string.
+std::string_view fieldText(const FieldSpan& span, bool nul, std::string& unquoted) {
+  std::string_view text(span.data, span.size);
+  if (span.doubled_quotes) {
+    unquoted.clear();
+    appendFieldText(span, unquoted);
+    text = unquoted;
+  }
+  return nul ? text.substr(0, std::min(text.find('\0'), text.size())) : text;
+}
+
 // The working record: one serves the whole file, so a short line keeps the
 // previous line's later columns. A column's text stays where its line lies
 // in the read buffer until the buffer is about to change (detach), and
@@ -95,14 +108,7 @@ class WorkingRecord {
   // next line or detach.
   std::string_view text(std::size_t i) {
     Column& c = columns_[i];
-    std::string_view text(c.span.data, c.span.size);
-    if (c.span.doubled_quotes) {
-      c.unquoted.clear();
-      appendFieldText(c.span, c.unquoted);
-      text = c.unquoted;
-    }
-    // Texts end at a NUL byte, as they would in a C string.
-    return c.nul ? text.substr(0, std::min(text.find('\0'), text.size())) : text;
+    return fieldText(c.span, c.nul, c.unquoted);
   }
   void fill(Fila& KA) {
     for (std::size_t i = 0; i < kColumns; ++i) storeColumn(KA, i + 1, text(i));
@@ -257,7 +263,7 @@ class CatalogueBuilder {
     const std::size_t size = static_cast<std::size_t>(field_end[2] - key);
     if (size != last_key_.size() || std::memcmp(key, last_key_.data(), size) != 0) {
       last_key_.assign(key, size);
-      last_answer_ = keep_(keyText(spans[1], nul, area_), keyText(spans[2], nul, name_));
+      last_answer_ = keep_(fieldText(spans[1], nul, area_), fieldText(spans[2], nul, name_));
     }
     if (!last_answer_) {
       const std::size_t prefix = static_cast<std::size_t>(field_end[2] + 1 - begin);
@@ -265,18 +271,6 @@ class CatalogueBuilder {
       std::memcpy(pass_.bytes, begin, pass_.size);
     }
     return last_answer_;
-  }
-
-  // The text of a key column, up to a NUL byte when `nul` says it may hold
-  // one.
-  static std::string_view keyText(const FieldSpan& span, bool nul, std::string& unquoted) {
-    std::string_view text(span.data, span.size);
-    if (span.doubled_quotes) {
-      unquoted.clear();
-      appendFieldText(span, unquoted);
-      text = unquoted;
-    }
-    return nul ? text.substr(0, std::min(text.find('\0'), text.size())) : text;
   }
 
   void keep() {

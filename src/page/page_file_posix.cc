@@ -253,14 +253,17 @@ Taking takeAttributes(int fd, const OldFile& old) {
   // Before the permission bits: a change of group may clear the set-group-ID bit.
   if (now.st_gid != old.status.st_gid && fchown(fd, static_cast<uid_t>(-1), old.status.st_gid) != 0) return failed();
   if (fchmod(fd, old.status.st_mode & 07777) != 0) return failed();
-  long flags;
-  if (old.flags != kUnknownFlags && (!readUserFlags(fd, flags) || flags != old.flags)) {
+  if (old.flags != kUnknownFlags) {
+    // The flags a new file has taken from its folder are kept but for ours.
     int value = 0;
-    if (ioctl(fd, FS_IOC_GETFLAGS, &value) != 0) return noFlagsHere(errno) ? Taking::kCannot : failed();
-    value = static_cast<int>((value & ~kUserFlags) | old.flags);
-    if (ioctl(fd, FS_IOC_SETFLAGS, &value) != 0) return noFlagsHere(errno) ? Taking::kCannot : failed();
-    if (!readUserFlags(fd, flags)) return failed();
-    if (flags != old.flags) return Taking::kCannot;
+    if (ioctl(fd, FS_IOC_GETFLAGS, &value) != 0 && !noFlagsHere(errno)) return failed();
+    if ((value & kUserFlags) != old.flags) {
+      value = static_cast<int>((value & ~kUserFlags) | old.flags);
+      if (ioctl(fd, FS_IOC_SETFLAGS, &value) != 0) return noFlagsHere(errno) ? Taking::kCannot : failed();
+      long flags;
+      if (!readUserFlags(fd, flags)) return failed();
+      if (flags != old.flags) return Taking::kCannot;
+    }
   }
   Attributes attributes;
   if (!readAttributes(fd, attributes)) return failed();

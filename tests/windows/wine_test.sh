@@ -16,7 +16,7 @@
 # Last, in a block of their own: the page's one encoding (catalogue encoding
 # by course name), Windows' best fit, a catalogue and a page held by another
 # program (a helper of the test's own, hold_file.cc, holds them), two runs
-# writing into one page (hold_first_page_write.cc holds the first), a catalogue
+# writing into one page (the tests' injection_shim.cc holds the first), a catalogue
 # beside the program started elsewhere, a full disk, and the console (in a
 # pseudo-terminal, where Wine gives the program a console).
 #
@@ -627,13 +627,13 @@ Presione una tecla para salir...'
 fi
 
 # Two runs writing into one page with a second name (hard link) at once: the
-# first is held half way through its page by a preloaded library of the
-# test's own while the second starts; the second must wait its turn, and
+# first is held half way through its page by the tests' preloaded library
+# while the second starts; the second must wait its turn, and
 # the page must be one run's whole page, never one's head and the other's
 # tail.
 two_writers() {
   local name="two runs writing into a page with a second name take turns" dir=$work/writers shim=$work/hold.so i
-  if ! g++ -shared -fPIC -O2 -o "$shim" "$(dirname "$0")/hold_first_page_write.cc" -ldl; then
+  if ! g++ -shared -fPIC -O2 -o "$shim" "$(dirname "$0")/../injection_shim.cc" -ldl; then
     fail "$name" "the preloaded library did not build"
     return
   fi
@@ -643,7 +643,7 @@ two_writers() {
   (cd "$dir/short" && "$wine" "$windows" Corto "AL/Basic Analysis" </dev/null >/dev/null 2>&1)
   (cd "$dir/long" && "$wine" "$windows" Largo "${long_units[@]}" </dev/null >/dev/null 2>&1)
   printf 'earlier page' >"$dir/both/Vortem.htm" && ln "$dir/both/Vortem.htm" "$dir/other.htm"
-  (cd "$dir/both" && VORTEM_HOLD_PAGE_WRITE=$dir/held LD_PRELOAD=$shim "$wine" "$windows" Corto \
+  (cd "$dir/both" && VORTEM_SHIM_HOLD_PAGE_WRITE=$dir/held LD_PRELOAD=$shim "$wine" "$windows" Corto \
     "AL/Basic Analysis" </dev/null >first.out 2>&1; echo $? >first.status) &
   local first=$!
   for ((i = 0; i < 600; i++)); do
