@@ -18,15 +18,15 @@
 #include "catalogue/loader.h"
 #include "catalogue/lookup.h"
 #include "catalogue/selection.h"
+#include "diagnosis/answers.h"
+#include "diagnosis/checks.h"
+#include "diagnosis/file_checks.h"
+#include "diagnosis/unit_checks.h"
+#include "diagnosis/units.h"
+#include "diagnosis/warnings.h"
 #include "page/course_page.h"
 #include "page/passes.h"
-#include "temas/answers.h"
-#include "temas/checks.h"
-#include "temas/file_checks.h"
-#include "temas/run.h"
-#include "temas/unit_checks.h"
-#include "temas/units.h"
-#include "temas/warnings.h"
+#include "vortem_temas/run.h"
 
 namespace {
 

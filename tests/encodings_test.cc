@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/run.h"
 #include "program_runner.h"
+#include "vortem/run.h"
 
 namespace {
 

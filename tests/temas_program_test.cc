@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "program_runner.h"
-#include "temas/options.h"
+#include "vortem_temas/options.h"
 
 namespace {
 

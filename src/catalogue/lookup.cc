@@ -1,6 +1,6 @@
 #include "catalogue/lookup.h"
 
-#include "catalogue/windows1252.h"
+#include "encoding/windows1252.h"
 
 TemaBuscado temaBuscado(const std::string& tecleado, const std::string& utf8, bool cambiado) {
   TemaBuscado tema;

@@ -1,6 +1,6 @@
 #include "console/console_text.h"
 
-#include "catalogue/windows1252.h"
+#include "encoding/windows1252.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/windows1252.h"
 #include "console/console_text.h"
 #include "console/console_writer.h"
+#include "encoding/windows1252.h"
 
 struct ConsoleWriter::Destination {
   Charset charset = Charset::kUtf8;

@@ -1,6 +1,6 @@
 #include "page/page_encoding.h"
 
-#include "catalogue/windows1252.h"
+#include "encoding/windows1252.h"
 
 EncodingWatcher& EncodingWatcher::operator<<(std::string_view text) {
   if (!isAscii(text)) {

@@ -1,0 +1,144 @@
+#include "diagnosis/answers.h"
+
+#include <functional>
+#include <utility>
+
+#include "catalogue/selection.h"
+#include "diagnosis/display.h"
+#include "diagnosis/names.h"
+#include "diagnosis/search.h"
+#include "diagnosis/unit_checks.h"
+
+namespace {
+
+const std::size_t kMostAlike = 5;
+
+std::size_t hashOf(const std::string& text) { return std::hash<std::string>()(text); }
+
+}  // namespace
+
+const Unit* encontrado(const TemaBuscado& tema, const Units& units, const std::string** forma) {
+  const Unit* unit = nullptr;
+  const std::string* found = BuscarTema(tema, [&](const std::string& f) {
+    const std::pair<std::string, std::string> key = partirTema(f);
+    unit = units.find(key.first, key.second);
+    return unit != nullptr && unit->reachesPage();
+  });
+  if (forma != nullptr) *forma = found;
+  return found != nullptr ? unit : nullptr;
+}
+
+void Answers::fold() {
+  if (!whole_.empty() || units_.all().empty()) return;
+  for (const Unit& unit : units_.all()) {
+    whole_.push_back(hashOf(plegado(unit.area(), unit.name())));
+    names_.push_back(hashOf(plegado(unit.name())));
+  }
+}
+
+bool Answers::print(const std::vector<Argumento>& argumentos, std::ostream& out) {
+  bool all = true;
+  for (std::size_t i = 0; i < argumentos.size(); ++i) {
+    if (i == 0) out << "\n";
+    all = answer(argumentos[i], out) && all;
+  }
+  return all;
+}
+
+// The units a reader takes for `unit` (folded, the same), but `unit`.
+std::vector<const Unit*> Answers::twins(const Unit& unit) {
+  fold();
+  std::vector<const Unit*> found;
+  const std::string whole = plegado(unit.area(), unit.name());
+  const std::size_t hash = hashOf(whole);
+  for (std::size_t i = 0; i < units_.all().size(); ++i) {
+    const Unit& u = units_.all()[i];
+    if (&u != &unit && whole_[i] == hash && u.findable() && plegado(u.area(), u.name()) == whole) found.push_back(&u);
+  }
+  return found;
+}
+
+bool Answers::notFound(std::ostream& out) const {
+  if (!nota_.empty()) out << "  (" << nota_ << ")\n";
+  return false;
+}
+
+bool Answers::answer(const Argumento& argumento, std::ostream& out) {
+  const TemaBuscado& tema = argumento.tema;
+  out << "\"" << mostrar(argumento.texto) << "\": ";
+  if (tema.tecleado.find("))") != std::string::npos) {
+    out << "vortem no lo busca: ignora todo argumento que tenga \"))\".\n";
+    return false;
+  }
+  const std::string* forma = nullptr;
+  if (const Unit* unit = encontrado(tema, units_, &forma)) {
+    out << "vortem lo encuentra";
+    if (forma != &tema.formas.front()) {
+      // Windows' code page made a plain letter, or '?', of one it lacks.
+      if (codificacionDe(*forma) == Codificacion::kAscii)
+        out << " como \"" << mostrar(*forma) << "\", que es como Windows le pasa el argumento, sin las letras que "
+            << "su pAgina de cOdigos no tiene";
+      else
+        out << ", escrito en " << nombreDe(codificacionDe(*forma)) << " como lo tiene el catAlogo";
+    }
+    out << " (" << describe(unit->places) << ").\n";
+    // A unit that only looks the same stays off the page.
+    const std::vector<const Unit*> others = twins(*unit);
+    for (const Unit* other : others) {
+      out << "  Pero el catAlogo tiene tambiEn " << unitOf(*other) << ", que sOlo difiere en "
+          << diferencias(unit->area(), unit->name(), other->area(), other->name())
+          << "; vortem no lo pone en la pAgina.\n";
+    }
+    return others.empty();
+  }
+  out << "vortem no lo encuentra";
+  // A unit of these very bytes that vortem still cannot find.
+  const std::pair<std::string, std::string> typed = partirTema(tema.tecleado);
+  if (const Unit* same = units_.find(typed.first, typed.second)) {
+    out << ": sus filas (" << describe(same->places) << ") son todas de tipo desconocido.\n";
+    return notFound(out);
+  }
+  for (const Unit& u : units_.all()) {
+    if (u.slashInArea() && u.typed() == tema.tecleado) {
+      out << ": el catAlogo lo tiene con \"/\" en el Area (" << describe(u.places)
+          << "), y vortem parte el argumento en la primera \"/\".\n";
+      return notFound(out);
+    }
+  }
+  // Units a reader takes for this one: the same when folded, or the same
+  // name in another area.
+  fold();
+  const std::pair<std::string, std::string> mine = partirTema(argumento.texto);
+  const std::string whole = plegado(mine.first, mine.second), name = plegado(mine.second);
+  const std::size_t whole_hash = hashOf(whole), name_hash = hashOf(name);
+  std::vector<const Unit*> alike;
+  for (int pass = 0; pass < 2 && alike.empty(); ++pass) {
+    for (std::size_t i = 0; i < units_.all().size() && alike.size() < kMostAlike; ++i) {
+      const Unit& u = units_.all()[i];
+      if (!u.findable() || (pass == 0 ? whole_[i] != whole_hash : names_[i] != name_hash)) continue;
+      if (pass == 0 ? plegado(u.area(), u.name()) == whole : plegado(u.name()) == name) alike.push_back(&u);
+    }
+  }
+  if (!alike.empty()) {
+    out << ". El catAlogo tiene:\n";
+    // The encoding is no difference: vortem looks the argument up in both.
+    for (const Unit* u : alike)
+      out << unitOf(*u) << ": difiere en " << diferencias(mine.first, mine.second, u->area(), u->name(), false) << "\n";
+    return notFound(out);
+  }
+  // Units whose typed form holds the argument, as a search finds them; else
+  // the closest ones.
+  std::vector<const Unit*> near;
+  for (const Unit& u : units_.all()) {
+    if (near.size() == kMostAlike) break;
+    if (u.findable() && plegado(u.area(), u.name()).find(whole) != std::string::npos) near.push_back(&u);
+  }
+  if (near.empty()) near = closest(argumento.texto, units_);
+  if (near.empty()) {
+    out << ", ni se le parece ningUn tema.\n";
+    return notFound(out);
+  }
+  out << ". QuizA quiso decir:\n";
+  for (const Unit* u : near) out << "\"" << u->shownName() << "\"\n";
+  return notFound(out);
+}

@@ -1,0 +1,48 @@
+// The answer to a unit argument: whether vortem finds the unit with exactly
+// those bytes, looked up as vortem looks it up, and where it does not, the
+// units it was probably meant to be and what sets them apart.
+#ifndef VORTEM_TEMAS_ANSWERS_H_
+#define VORTEM_TEMAS_ANSWERS_H_
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/lookup.h"
+#include "diagnosis/units.h"
+
+// A unit argument as the user gave it.
+struct Argumento {
+  TemaBuscado tema;   // as vortem looks it up
+  std::string texto;  // as the user typed it, to show and compare: UTF-8 where the system keeps that
+};
+
+// The unit vortem finds for `tema`, or nullptr; `forma`, where given, is
+// set to the form that found it.
+const Unit* encontrado(const TemaBuscado& tema, const Units& units, const std::string** forma = nullptr);
+
+// Answers each argument; returns whether vortem finds every one.
+class Answers {
+ public:
+  // `nota`, where not empty, follows each answer of an argument not found.
+  explicit Answers(const Units& units, std::string nota = "") : units_(units), nota_(std::move(nota)) {}
+  bool print(const std::vector<Argumento>& argumentos, std::ostream& out);
+
+ private:
+  bool answer(const Argumento& argumento, std::ostream& out);
+  // Units alike when folded, by the hash of their whole folded form and of
+  // their folded name: made the first time an argument is not found.
+  void fold();
+
+  bool notFound(std::ostream& out) const;
+  // Other units a reader takes for `unit`: the same name, folded.
+  std::vector<const Unit*> twins(const Unit& unit);
+
+  const Units& units_;
+  std::string nota_;
+  std::vector<std::size_t> whole_, names_;
+};
+
+#endif  // VORTEM_TEMAS_ANSWERS_H_

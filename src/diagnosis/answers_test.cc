@@ -1,0 +1,227 @@
+// vortem-temas' answer to a unit argument, for each way an argument can
+// miss the unit it was meant to name, in catalogues of both encodings.
+#include "diagnosis/answers.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "vortem_temas/run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct AnswerCase {
+  const char* name;
+  std::string rows;                // after the header
+  std::vector<std::string> words;  // the command line after the program's name
+  std::string answers;             // what follows the list's counts line
+  int status;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result runOn(const std::string& rows, const std::vector<std::string>& words) {
+  const fs::path path = fs::temp_directory_path() / ("vortem_answers_" + std::to_string(getpid()) + ".csv");
+  std::ofstream(path, std::ios::binary) << "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n" << rows;
+  std::vector<const char*> argv = {"vortem-temas"};
+  for (const std::string& word : words) argv.push_back(word.c_str());
+  std::ostringstream out, err;
+  const int status = ListarTemas(path.string(), leerOpciones(static_cast<int>(argv.size()), argv.data()), out, err);
+  fs::remove(path);
+  return {status, out.str(), err.str()};
+}
+
+// What follows the counts line ("... filas.\n"), the encoding's line included.
+std::string answersOf(const std::string& out) {
+  for (const char* end : {" filas.\n", " fila.\n"}) {
+    const std::size_t at = out.find(end);
+    if (at != std::string::npos) return out.substr(at + std::string(end).size());
+  }
+  return out;
+}
+
+class Answered : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(Answered, SaysWhatVortemFindsAndWhatDiffers) {
+  const Result r = runOn(GetParam().rows, GetParam().words);
+  EXPECT_EQ(answersOf(r.out), GetParam().answers);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, GetParam().status);
+}
+
+const char kBasic[] = "1,AL,Basic Analysis,1,k,en,,,,Text\n1,AL,Basic Analysis,2,t,en,,3,0,Topic\n";
+const std::string kUtf8 = "2,AL,An\xC3\xA1lisis B\xC3\xA1sico,1,k,en,,,,Qu\xC3\xA9\n";
+const std::string kWindows1252 = "2,AL,An\xE1lisis B\xE1sico,1,k,en,,,,Qu\xE9\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfDifference, Answered,
+    testing::Values(
+        AnswerCase{"FoundAsTyped",
+                   kBasic,
+                   {"AL/Basic Analysis"},
+                   "\n\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n",
+                   0},
+        AnswerCase{"BlankAtTheEndInTheCatalogue",
+                   "1,AL,Graph Theory ,1,k,en,,,,T\n",
+                   {"AL/Graph Theory"},
+                   "\n\"AL/Graph Theory\": vortem no lo encuentra. El catAlogo tiene:\n"
+                   "\"AL/Graph Theory \" (lInea 2): difiere en los blancos (al final del nombre)\n",
+                   1},
+        AnswerCase{"BlanksDoubledAndInTheArea",
+                   kBasic,
+                   {" AL/Basic  Analysis"},
+                   "\n\" AL/Basic  Analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
+                   "\"AL/Basic Analysis\" (lIneas 2-3): difiere en los blancos (al principio del Area; entre las "
+                   "palabras del nombre)\n",
+                   1},
+        AnswerCase{"Case",
+                   kBasic,
+                   {"al/basic analysis"},
+                   "\n\"al/basic analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
+                   "\"AL/Basic Analysis\" (lIneas 2-3): difiere en las mayUsculas\n",
+                   1},
+        AnswerCase{"AccentsInAUtf8Catalogue",
+                   kUtf8,
+                   {"AL/Analisis Basico"},
+                   "El archivo estA en UTF-8.\n"
+                   "\n\"AL/Analisis Basico\": vortem no lo encuentra. El catAlogo tiene:\n"
+                   "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en los acentos\n",
+                   1},
+        AnswerCase{"CaseAndAccentsInAWindows1252Catalogue",
+                   kWindows1252,
+                   {"AL/ANALISIS BASICO"},
+                   "El archivo estA en Windows-1252.\n"
+                   "\n\"AL/ANALISIS BASICO\": vortem no lo encuentra. El catAlogo tiene:\n"
+                   "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en las mayUsculas y los acentos\n",
+                   1},
+        AnswerCase{"OtherEncodingFoundAsVortemFindsIt",
+                   kWindows1252,
+                   {"AL/An\xC3\xA1lisis B\xC3\xA1sico"},
+                   "El archivo estA en Windows-1252.\n"
+                   "\n\"AL/An\xC3\xA1lisis B\xC3\xA1sico\": vortem lo encuentra, escrito en Windows-1252 como lo tiene "
+                   "el catAlogo (lInea 2).\n",
+                   0},
+        AnswerCase{"Windows1252ArgumentInAUtf8Catalogue",
+                   kUtf8,
+                   {"AL/An\xE1lisis B\xE1sico"},
+                   "El archivo estA en UTF-8.\n"
+                   "\n\"AL/An\xC3\xA1lisis B\xC3\xA1sico\": vortem lo encuentra, escrito en UTF-8 como lo tiene el "
+                   "catAlogo (lInea 2).\n",
+                   0},
+        AnswerCase{"AccentsAndEncoding",
+                   kWindows1252,
+                   {"AL/Anal\xC3\xADsis B\xC3\xA1sico"},
+                   "El archivo estA en Windows-1252.\n"
+                   "\n\"AL/Anal\xC3\xADsis B\xC3\xA1sico\": vortem no lo encuentra. El catAlogo tiene:\n"
+                   "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en los acentos\n",
+                   1},
+        AnswerCase{"AreaCode",
+                   kBasic,
+                   {"IM/basic analysis"},
+                   "\n\"IM/basic analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
+                   "\"AL/Basic Analysis\" (lIneas 2-3): difiere en las mayUsculas y el Area\n",
+                   1},
+        AnswerCase{"PartOfAName",
+                   kBasic,
+                   {"al/basic"},
+                   "\n\"al/basic\": vortem no lo encuentra. QuizA quiso decir:\n\"AL/Basic Analysis\"\n",
+                   1},
+        AnswerCase{"Typo",
+                   kBasic,
+                   {"AL/Basic Analisys"},
+                   "\n\"AL/Basic Analisys\": vortem no lo encuentra. QuizA quiso decir:\n\"AL/Basic Analysis\"\n",
+                   1},
+        AnswerCase{"NothingAlike",
+                   kBasic,
+                   {"XX/Nothing"},
+                   "\n\"XX/Nothing\": vortem no lo encuentra, ni se le parece ningUn tema.\n",
+                   1},
+        AnswerCase{"RowsOfUnknownKindOnly",
+                   "1,AL,Q,1,x,en,,,,T\n",
+                   {"AL/Q"},
+                   "\n\"AL/Q\": vortem no lo encuentra: sus filas (lInea 2) son todas de tipo desconocido.\n"
+                   "\nAvisos: 2\nLInea 2: tipo \"x\", no k, t u o; la fila no llega a la pAgina\n"
+                   "\"AL/Q\" (lInea 2): sOlo tiene filas de tipo desconocido; vortem no lo encuentra\n",
+                   1},
+        AnswerCase{"SlashInTheArea",
+                   "1,A/B,C,1,k,en,,,,T\n",
+                   {"A/B/C"},
+                   "\n\"A/B/C\": vortem no lo encuentra: el catAlogo lo tiene con \"/\" en el Area (lInea 2), y vortem "
+                   "parte el argumento en la primera \"/\".\n",
+                   1},
+        AnswerCase{"TwoParentheses",
+                   kBasic,
+                   {"AL/Basic Analysis))"},
+                   "\n\"AL/Basic Analysis))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n",
+                   1},
+        AnswerCase{"ControlCharacterShownEscaped",
+                   "1,AL,Tree\rs,1,k,en,,,,T\n",
+                   {"AL/Trees"},
+                   "\n\"AL/Trees\": vortem no lo encuentra. QuizA quiso decir:\n\"AL/Tree\\rs\"\n",
+                   1},
+        AnswerCase{
+            "VortemsOwnCommandLine",
+            kBasic,
+            {"--vortem", "./vortem", "Curso))", "ProgramaciOn Loca", "AL/Basic Analysis", "Basic Analysis", "x))"},
+            "\nvortem ignora el nombre del curso escrito, por tener \"))\", y toma por curso el argumento "
+            "siguiente, \"ProgramaciOn Loca\", que no serA un tema de la pAgina.\n"
+            "\n\"Curso))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n"
+            "\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n"
+            "\"Basic Analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
+            "\"AL/Basic Analysis\" (lIneas 2-3): difiere en el Area\n"
+            "\"x))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n",
+            1},
+        AnswerCase{"FoundButATwinStaysOffThePage",
+                   kUtf8 + "3,AL,Analisis Basico,1,k,en,,,,Other\n",
+                   {"AL/An\xC3\xA1lisis B\xC3\xA1sico"},
+                   "El archivo estA en UTF-8.\n"
+                   "\n\"AL/An\xC3\xA1lisis B\xC3\xA1sico\": vortem lo encuentra (lInea 2).\n"
+                   "  Pero el catAlogo tiene tambiEn \"AL/Analisis Basico\" (lInea 3), que sOlo difiere en los "
+                   "acentos; vortem no lo pone en la pAgina.\n",
+                   1},
+        AnswerCase{"AfterACtrlZ",
+                   std::string(kBasic) + "\x1A" + "2,IM,Lost,1,k,en,,,,T\n",
+                   {"IM/Lost"},
+                   "\n\"IM/Lost\": vortem no lo encuentra, ni se le parece ningUn tema.\n"
+                   "  (vortem deja de leer el archivo en la lInea 4: vea los avisos)\n"
+                   "\nAvisos: 1\nLInea 4: un byte Ctrl-Z (fin de archivo de MS-DOS); vortem deja de leer ahI y no lee "
+                   "el resto de la lInea. QuItelo\n",
+                   1},
+        AnswerCase{"VortemsCommandLineAllFound",
+                   kBasic,
+                   {"--vortem", "Curso", "AL/Basic Analysis"},
+                   "\n\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n",
+                   0}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+// The look-up is vortem's own: whatever it finds, vortem-temas says found.
+TEST(Encontrado, FindsWhatTheSharedLookUpFinds) {
+  Units units([](std::string_view, std::string_view) { return true; });
+  Fila row;
+  row.STR_KA = "AL";
+  row.COD_T = 'k';
+  row.STR_KU = "Dise\xF1o";  // Windows-1252
+  units.add(2, row);
+  row.STR_KU = "B\xC4\x81sic";  // UTF-8, a letter Windows-1252 lacks
+  units.add(3, row);
+  EXPECT_NE(encontrado(temaBuscado("AL/Dise\xC3\xB1o", "AL/Dise\xC3\xB1o"), units), nullptr);
+  EXPECT_NE(encontrado(temaBuscado("AL/Dise\xF1o", "AL/Dise\xF1o"), units), nullptr);
+  EXPECT_EQ(encontrado(temaBuscado("AL/Diseno", "AL/Diseno"), units), nullptr);
+  // Windows: the code page made "B?sic" of the name; the wide form has it.
+  EXPECT_NE(encontrado(temaBuscado("AL/B?sic", "AL/B\xC4\x81sic"), units), nullptr);
+  EXPECT_EQ(encontrado(temaBuscado("AL/B?sic", "AL/B?sic"), units), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,344 @@
+// The warnings of vortem-temas, one catalogue per kind, and catalogues that
+// must give none.
+#include "diagnosis/checks.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "vortem_temas/run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Report {
+  int status;
+  std::string out;
+};
+
+const char kHeader[] = "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n";
+
+// The run over `rows`, after a header line unless `whole` says they are
+// the whole file.
+Report reportOn(const std::string& rows, bool whole = false) {
+  // ctest runs tests side by side: a file of each test's own.
+  const fs::path path = fs::temp_directory_path() / ("vortem_temas_" + std::to_string(getpid()) + ".csv");
+  std::ofstream(path, std::ios::binary) << (whole ? "" : kHeader) << rows;
+  std::ostringstream out, err;
+  const int status = ListarTemas(path.string(), std::vector<std::string>{}, out, err);
+  fs::remove(path);
+  EXPECT_EQ(err.str(), "");
+  return {status, out.str()};
+}
+
+// The warnings part of a report, without its heading.
+std::string warningsOf(const std::string& out) {
+  const std::size_t at = out.find("\nAvisos: ");
+  if (at == std::string::npos) return "";
+  return out.substr(out.find('\n', at + 1) + 1);
+}
+
+const char kText[] = "1,AL,A,1,k,en,,,,Text\n";
+const char kTopic[] = "1,AL,A,2,t,en,,3,0,Topic\n";
+const char kOutcome[] = "1,AL,A,3,o,en,Usage,,,Outcome\n";
+
+struct WarningCase {
+  const char* name;
+  std::string rows;
+  std::string warnings;  // each ending in a line feed
+  bool whole = false;    // `rows` is the whole file, header included
+};
+
+// `text` in UTF-16, little-endian, with or without its byte order mark.
+std::string utf16(const std::string& text, bool mark) {
+  std::string out = mark ? "\xFF\xFE" : "";
+  for (const char c : text) out += std::string(1, c) + '\0';
+  return out;
+}
+
+std::string withNul(const std::string& before, const std::string& after) { return before + '\0' + after; }
+
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
+
+class Warned : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(Warned, ReportsTheLineAndStatusOne) {
+  const Report r = reportOn(GetParam().rows, GetParam().whole);
+  EXPECT_EQ(warningsOf(r.out), GetParam().warnings);
+  EXPECT_EQ(r.status, 1);
+}
+
+const std::string kUnit = std::string(kText) + kTopic + kOutcome;  // lines 2-4
+
+INSTANTIATE_TEST_SUITE_P(
+    OneLinePerKind, Warned,
+    testing::Values(
+        WarningCase{"ShortLine", kUnit + "1,AL,A,4,o,en,Usage\n",
+                    "LInea 5: 7 columnas de 10; vortem toma las 8-10 de la lInea 4\n"},
+        WarningCase{"ShortLinesTakeFromSeveralLines", kUnit + "1,AL,A,4,o,en\n1,AL,A,5,o\n",
+                    "LInea 5: 6 columnas de 10; vortem toma las 7-10 de la lInea 4\n"
+                    "LInea 6: 5 columnas de 10; vortem toma la 6 de la lInea 5 y las 7-10 de la lInea 4\n"},
+        WarningCase{"ShortFirstLineLeavesColumnsEmpty", "1,AL,A,1,k,en,,,\n",
+                    "LInea 2: 9 columnas de 10; vortem deja vacIa la 10\n"
+                    "\"AL/A\" (lInea 2): su texto (k) de la lInea 2 estA vacIo\n"},
+        WarningCase{"LongLineLosesText", kUnit + "1,AL,A,4,o,en,Usage,,,Outcome,x,,y\n",
+                    "LInea 5: 13 columnas; vortem no lee las 11-13, que tienen \"x\", \"y\"\n"},
+        WarningCase{"MalformedQuote", kUnit + "1,AL,A,4,o,en,Usage,,,\"Out\"come\n",
+                    "LInea 5, columna 10: texto tras la comilla que cierra; se lee como \"\"Out\"come\"\n"},
+        WarningCase{"OpenQuoteSwallowsTheLine", kUnit + "1,AL,A,4,o,en,\"Usage,,,Outcome\n",
+                    "LInea 5: 7 columnas de 10; vortem toma las 8-10 de la lInea 4\n"
+                    "LInea 5, columna 7: comillas sin cerrar; el campo llega al final de la lInea; "
+                    "se lee como \"Usage,,,Outcome\"\n"},
+        WarningCase{"UnknownKind", kUnit + "1,AL,A,4,x,en,,,,Other\n",
+                    "LInea 5: tipo \"x\", no k, t u o; la fila no llega a la pAgina\n"},
+        WarningCase{"EmptyKind", kUnit + "1,AL,A,4,,en,,,,Other\n",
+                    "LInea 5: tipo vacIo, no k, t u o; la fila no llega a la pAgina\n"},
+        WarningCase{"UnitOfUnknownRowsOnly", kUnit + "2,XX,B,1,q,en,,,,Other\n",
+                    "LInea 5: tipo \"q\", no k, t u o; la fila no llega a la pAgina\n"
+                    "\"XX/B\" (lInea 5): sOlo tiene filas de tipo desconocido; vortem no lo encuentra\n"},
+        WarningCase{"EmptyHoursMakeATier1Topic", std::string(kText) + "1,AL,A,2,t,en,,,0,Topic\n",
+                    "LInea 3: horas Core-Tier1 \"\", que no son un nUmero positivo ni \"0\"; vortem las toma por horas "
+                    "y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"},
+        WarningCase{
+            "BlankAndDoubleZeroHours", std::string(kText) + "1,AL,A,2,t,en,,00, 0,Topic\n",
+            "LInea 3: horas Core-Tier1 \"00\" y Core-Tier2 \" 0\", que no son nUmeros positivos ni \"0\"; vortem "
+            "las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"},
+        WarningCase{"BothTiersLeftBlank", std::string(kText) + "1,AL,A,2,t,en,,,,Topic\n",
+                    "LInea 3: horas Core-Tier1 \"\" y Core-Tier2 \"\", que no son nUmeros positivos ni \"0\"; vortem "
+                    "las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"},
+        WarningCase{"HoursThatChangeTheGroupOfARunningGroup",
+                    std::string(kText) + "1,AL,A,2,t,en,,0,2,T2\n1,AL,A,3,t,en,, 0,0,Elective?\n",
+                    "LInea 4: horas Core-Tier1 \" 0\", que no son un nUmero positivo ni \"0\"; vortem las toma por "
+                    "horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"
+                    "\"AL/A\" (lIneas 2-4): filas fuera de orden (texto, Core-Tier1, Core-Tier2, Elective, objetivos); "
+                    "vortem lo escribe en 2 pasadas, la segunda desde la lInea 4\n"},
+        WarningCase{"GroupWithOtherHours", std::string(kText) + "1,AL,A,2,t,en,,3,0,T1\n1,AL,A,3,t,en,,2,0,T1b\n",
+                    "LInea 4: Core-Tier1 con \"2\" horas, en un grupo cuyo encabezado da las de la lInea 3, \"3\"; "
+                    "la pAgina no muestra las de esta\n"},
+        WarningCase{"GroupWithOtherLongHours",
+                    std::string(kText) + "1,AL,A,2,t,en,,1.000000000000000001,0,T1\n"
+                                         "1,AL,A,3,t,en,,1.000000000000000002,0,T1b\n",
+                    "LInea 4: Core-Tier1 con \"1.000000000000000002\" horas, en un grupo cuyo encabezado da las de la "
+                    "lInea 3, \"1.000000000000\"...; la pAgina no muestra las de esta\n"},
+        WarningCase{"EmptyTopicAndOutcome", std::string(kText) + "1,AL,A,2,t,en,,0,0,\n1,AL,A,3,o,en,Usage,,,\n",
+                    "LInea 3: tOpico sin texto; la pAgina muestra un elemento vacIo en la lista Elective\n"
+                    "LInea 4: objetivo sin texto; la pAgina muestra un elemento vacIo en la lista de objetivos\n"},
+        WarningCase{"NulCutsAText", kUnit + withNul("1,AL,A,4,o,en,Usage,,,Out", "come\n"),
+                    "LInea 5, columna 10: un byte NUL; vortem corta el texto ahI y lo lee como \"Out\"\n"},
+        WarningCase{"CellWithALineBreak", kUnit + "1,AL,A,4,o,en,Usage,,,\"Out\ncome\"\n" + kOutcome,
+                    "LIneas 5-6: la columna 10 de la lInea 5 tiene un salto de lInea dentro de las comillas; vortem "
+                    "lee cada lInea aparte: corta el texto en la 5 y lee la 6 como una fila de \"AL/A\". Quite el "
+                    "salto de lInea de la celda\n"},
+        WarningCase{"CellOverThreeLinesMakesAUnitUp", kUnit + "1,AL,\"A\nfrom\nhere\",4,o,en,Usage,,,Out\n" + kOutcome,
+                    "LIneas 5-7: la columna 3 de la lInea 5 tiene un salto de lInea dentro de las comillas; vortem "
+                    "lee cada lInea aparte: corta el texto en la 5 y lee las 6-7 como filas de \"AL/A\", "
+                    "\"4/o\". Quite el salto de lInea de la celda\n"},
+        WarningCase{"AreaWithASlash", "1,A/B,C,1,k,en,,,,Text\n",
+                    "\"A/B/C\" (lInea 2): el Area tiene \"/\"; vortem parte el nombre en la primera y no lo "
+                    "encuentra\n"},
+        WarningCase{"NameWithTwoParentheses", "1,AL,X)),1,k,en,,,,Text\n",
+                    "\"AL/X))\" (lInea 2): tiene \"))\"; vortem ignora un argumento asI y no lo busca\n"},
+        WarningCase{"RowsInTwoPasses", kUnit + "1,AL,A,4,t,en,,3,0,Late topic\n",
+                    "\"AL/A\" (lIneas 2-5): filas fuera de orden (texto, Core-Tier1, Core-Tier2, Elective, "
+                    "objetivos); vortem lo escribe en 2 pasadas, la segunda desde la lInea 5\n"},
+        WarningCase{"NoText", std::string(kTopic) + kOutcome, "\"AL/A\" (lIneas 2-3): no tiene fila de texto (k)\n"},
+        WarningCase{"EmptyText", std::string("1,AL,A,1,k,en,,,,\n") + kTopic,
+                    "\"AL/A\" (lIneas 2-3): su texto (k) de la lInea 2 estA vacIo\n"},
+        WarningCase{"NoDataLines", "", "El archivo no tiene filas de datos; vortem no encuentra ningUn tema en El\n"},
+        // Names nobody can tell apart by eye.
+        WarningCase{"BlankAtTheEndOfAName", "1,AL,Graph Theory ,1,k,en,,,,T\n",
+                    "\"AL/Graph Theory \" (lInea 2): el nombre termina en un blanco; vortem sOlo lo encuentra con el "
+                    "argumento escrito exactamente asI\n"},
+        WarningCase{"BlanksDoubledAndAtTheStart", "1, AL,Graph  Theory,1,k,en,,,,T\n",
+                    "\" AL/Graph  Theory\" (lInea 2): el Area empieza con un blanco; el nombre tiene blancos dobles; "
+                    "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
+        WarningCase{"ControlCharactersEscaped", "1,AL,Graph\x07Theory,1,k,en,,,,T\n2,AL,Tree\rs,1,k,en,,,,T\n",
+                    "\"AL/Graph\\x07Theory\" (lInea 2): el nombre tiene caracteres de control, que no se ven ni se "
+                    "escriben; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+                    "\"AL/Tree\\rs\" (lInea 3): el nombre tiene caracteres de control, que no se ven ni se escriben; "
+                    "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
+        WarningCase{"EmptyAreaAndNameFirst", "1,,,1,k,en,,,,T\n",
+                    "\"/\" (lInea 2): el Area estA vacIa; el nombre estA vacIo; vortem sOlo lo encuentra con el "
+                    "argumento escrito exactamente asI\n"},
+        WarningCase{
+            "InvisibleCharacters",
+            "1,HCI,Dise\xC3\xB1o\xC2\xA0"
+            "Centrado,1,k,es,,,,T\n2,AL,Ana\xCC\x81lisis,1,k,es,,,,T\n"
+            "3,AL,Ana\xE2\x80\x8Blisis,1,k,es,,,,T\n",
+            "\"HCI/Dise\xC3\xB1o<U+00A0>Centrado\" (lInea 2): el nombre tiene un espacio duro (<U+00A0>), que "
+            "parece un blanco y no lo es; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+            "\"AL/Ana\xCC\x81lisis\" (lInea 3): el nombre tiene acentos escritos aparte de su letra, como los "
+            "copia un PDF o un Mac; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+            "\"AL/Ana<U+200B>lisis\" (lInea 4): el nombre tiene caracteres que no se ven, como los copia una "
+            "pAgina web; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+            "\"AL/Ana\xCC\x81lisis\" (lInea 3) y \"AL/Ana<U+200B>lisis\" (lInea 4): sOlo difieren en los acentos "
+            "y caracteres que no se ven; para vortem son dos temas\n"},
+        WarningCase{
+            "CharactersTheCommandLineReads",
+            "1,NC,\"Modelo \"\"cliente\"\"\",1,k,en,,,,T\n2,PL,Uso de $HOME,1,k,en,,,,T\n",
+            "\"NC/Modelo \"cliente\"\" (lInea 2): el nombre tiene \", $, ` o \\, que la lInea de comandos lee "
+            "aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+            "\"PL/Uso de $HOME\" (lInea 3): el nombre tiene \", $, ` o \\, que la lInea de comandos lee aparte; "
+            "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
+        // A row of empty cells of a unit that has rows of its own is counted with them.
+        WarningCase{"RowsOfEmptyCellsBesideAnEmptyName", "1,,,1,k,en,,,,T\n,,,,,,,,,\n",
+                    "\"/\" (lIneas 2-3): el Area estA vacIa; el nombre estA vacIo; vortem sOlo lo encuentra con el "
+                    "argumento escrito exactamente asI\n"},
+        WarningCase{"EmptyAreaOrName", "1,,Basic,1,k,en,,,,T\n2,AL,,1,k,en,,,,T\n",
+                    "\"/Basic\" (lInea 2): el Area estA vacIa; vortem sOlo lo encuentra con el argumento escrito "
+                    "exactamente asI\n"
+                    "\"AL/\" (lInea 3): el nombre estA vacIo; vortem sOlo lo encuentra con el argumento escrito "
+                    "exactamente asI\n"},
+        WarningCase{
+            "UnitsThatDifferInCaseOrBlanks",
+            "1,AL,Basic Analysis,1,k,en,,,,T\n2,IM,Data,1,k,en,,,,T\n3,al,basic analysis,1,k,en,,,,T\n",
+            "\"AL/Basic Analysis\" (lInea 2) y \"al/basic analysis\" (lInea 4): sOlo difieren en las mayUsculas; "
+            "para vortem son dos temas\n"},
+        WarningCase{
+            "UnitsThatDifferInAccentsAndEncoding",
+            "1,SE,Dise\xC3\xB1o,1,k,en,,,,T\n2,SE,Dise\xF1o,1,k,en,,,,T\n3,SE,Diseno,1,k,en,,,,T\n",
+            "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); sus textos en una "
+            "de las dos se verAn mal en la pAgina\n"
+            "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Dise\xC3\xB1o\" (lInea 3): sOlo difieren en la "
+            "codificaciOn (UTF-8 y Windows-1252); para vortem son dos temas\n"
+            "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Diseno\" (lInea 4): sOlo difieren en los acentos; para vortem "
+            "son dos temas\n"},
+        WarningCase{"AUnitInTwoEncodings", "1,AL,A,1,k,en,,,,Dise\xC3\xB1o\n1,AL,A,2,o,en,Usage,,,Dise\xF1o\n",
+                    "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); sus textos en una "
+                    "de las dos se verAn mal en la pAgina\n"
+                    "\"AL/A\" (lIneas 2-3): filas en UTF-8 (lInea 2) y en Windows-1252 (lInea 3); la pAgina tendrA "
+                    "las dos y una se verA mal\n"},
+        // Files that are not what vortem reads, told once.
+        WarningCase{"Semicolons",
+                    "ID_KU;STR_KA;STR_KU;NUM_SEC;COD_T;STR_LG;COD_LEVEL;T1;T2;DESC\n1;AL;A;1;k;en;;;;\"1,5 h; x\"\n"
+                    "1;AL;A;2;t;en;;3;0;Topic\n",
+                    "El archivo separa las columnas con \";\" (como guarda el CSV una hoja de cAlculo en castellano), "
+                    "no con comas; vortem sOlo separa en las comas, y las columnas que ve no son las de la hoja. "
+                    "GuArdelo de nuevo con comas: en LibreOffice, \"Texto CSV\" con el separador \",\"; en Excel, "
+                    "\"CSV UTF-8\" tras poner \",\" como separador de listas en la configuraciOn regional de Windows\n",
+                    true},
+        WarningCase{"Tabs",
+                    "ID_KU\tSTR_KA\tSTR_KU\tNUM_SEC\tCOD_T\tSTR_LG\tCOD_LEVEL\tT1\tT2\tDESC\n"
+                    "1\tAL\tA\t1\tk\ten\t\t\t\tText, with a comma\n",
+                    "El archivo separa las columnas con tabuladores (\"Texto delimitado por tabulaciones\"), no con "
+                    "comas; vortem sOlo separa en las comas, y las columnas que ve no son las de la hoja. GuArdelo de "
+                    "nuevo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                    true},
+        WarningCase{"Utf16WithItsMark", utf16(std::string(kHeader) + kUnit, true),
+                    "El archivo estA en UTF-16 LE (\"Texto Unicode\"); vortem lee sus bytes de uno en uno y no ve sus "
+                    "columnas ni sus temas. GuArdelo de nuevo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                    true},
+        WarningCase{"Utf16WithoutAMark", utf16(std::string(kHeader) + kUnit, false),
+                    "El archivo estA en UTF-16 LE (\"Texto Unicode\"); vortem lee sus bytes de uno en uno y no ve sus "
+                    "columnas ni sus temas. GuArdelo de nuevo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                    true},
+        WarningCase{"CarriageReturnsAlone", "h\r1,AL,A,1,k,en,,,,T\r1,AL,A,2,t,en,,3,0,Topic\r",
+                    "Las lIneas del archivo terminan sOlo en CR (retorno de carro), como las guarda un Mac antiguo; "
+                    "vortem sOlo corta las lIneas en LF y no ve las filas como son. GuArdelo de nuevo como \"CSV UTF-8 "
+                    "(delimitado por comas)\"\n",
+                    true},
+        WarningCase{"FirstLineIsARow", kUnit,
+                    "LInea 1: es una fila de \"AL/A\", no una cabecera; vortem salta siempre la primera lInea y esa "
+                    "fila no llega a la pAgina. Ponga encima una lInea de cabecera\n"
+                    "\"AL/A\" (lIneas 2-3): no tiene fila de texto (k)\n",
+                    true},
+        WarningCase{"FirstLineIsARowAfterAByteOrderMark", "\xEF\xBB\xBF" + kUnit,
+                    "LInea 1: es una fila de \"AL/A\", no una cabecera; vortem salta siempre la primera lInea y esa "
+                    "fila no llega a la pAgina. Ponga encima una lInea de cabecera\n"
+                    "\"AL/A\" (lIneas 2-3): no tiene fila de texto (k)\n",
+                    true},
+        WarningCase{"CarriageReturnsAloneAndALineBreakInACell",
+                    "h\r1,SE,A,1,k,es,,,,Texto\r1,SE,A,2,t,es,,1,0,\"Patrones\nde\"\r1,SE,A,3,o,es,Uso,,,Comparar\r",
+                    "Las lIneas del archivo terminan sOlo en CR (retorno de carro), como las guarda un Mac antiguo; "
+                    "vortem sOlo corta las lIneas en LF y no ve las filas como son. GuArdelo de nuevo como \"CSV UTF-8 "
+                    "(delimitado por comas)\"\n",
+                    true},
+        WarningCase{
+            "MacRoman",
+            "1,SE,F\x87"
+            "brica,1,k,es,,,,Dise\x96o de f\x87"
+            "bricas\n",
+            "El archivo parece estar en Mac Roman (el de un Mac antiguo): vortem escribe sus acentos como otros "
+            "signos en la pAgina. GuArdelo de nuevo como \"CSV UTF-8 (delimitado por comas)\"\n"},
+        WarningCase{"CtrlZBeforeTheEnd", kUnit + "\x1A\r\n2,IM,B,1,k,en,,,,Lost\n2,IM,B,2,t,en,,1,0,Lost\n",
+                    "LInea 5: un byte Ctrl-Z (fin de archivo de MS-DOS); vortem deja de leer ahI y no lee las 2 "
+                    "lIneas que siguen. QuItelo\n"},
+        WarningCase{"CtrlZMidLine", kUnit + "1,AL,A,4,o,en,Usage,,,Out\x1A" + "come\n",
+                    "LInea 5: un byte Ctrl-Z (fin de archivo de MS-DOS); vortem deja de leer ahI y no lee el resto "
+                    "de la lInea. QuItelo\n"}),
+    [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
+
+class Clean : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(Clean, GivesNoWarningAndStatusZero) {
+  const Report r = reportOn(GetParam().rows, GetParam().whole);
+  EXPECT_EQ(r.out.find("Avisos"), std::string::npos) << r.out;
+  EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LinesThatGiveNone, Clean,
+    testing::Values(
+        WarningCase{"AWholeUnitInOrder",
+                    std::string(kText) + "1,AL,A,2,t,en,,1.5,0,T1\n1,AL,A,3,t,en,,0,2,T2\n"
+                                         "1,AL,A,4,t,en,,0,0,Elective\n1,AL,A,5,o,en,Usage,,,Outcome\n",
+                    ""},
+        WarningCase{"CrLfEmptyLinesAndQuotes",
+                    "1,AL,A,1,k,en,,,,\"Text, \"\"quoted\"\"\"\r\n\r\n\n1,\"AL\",\"A\",2,t,en,,\"1,5\",0,T\r\n", ""},
+        WarningCase{"KindFromAWord", std::string(kText) + "1,AL,A,2,topic,en,,3,0,T\n", ""},
+        // Rows apart from the others of their unit still make one pass.
+        WarningCase{"RowsInTwoPlaces", kUnit + "\n2,IM,B,1,k,en,,,,Text\n1,AL,A,4,o,en,Usage,,,Outcome\n", ""},
+        WarningCase{"RowsOfEmptyCells", kUnit + ",,,,,,,,,,,\n,,,,,,,,,\r\n", ""},
+        WarningCase{"FinalCommaIsTheTenthColumn", kUnit + "1,AL,A,4,o,en,Usage,,,Outcome 2\n", ""},
+        WarningCase{"EmptyColumnsPastTheTenth", kUnit + "1,AL,A,4,o,en,Usage,,,Outcome 2,,,\n", ""},
+        WarningCase{"ATier2LeftBlankOnATier1Topic", std::string(kText) + "1,AL,A,2,t,en,,2,,T1\n", ""},
+        WarningCase{"HoursInBothTiersInsideATier2Group",
+                    std::string(kText) + "1,AL,A,2,t,en,,0,2,T2\n1,AL,A,3,t,en,,,2,T2b\n", ""},
+        WarningCase{"CtrlZAtTheVeryEnd", kUnit + "\x1A", ""},
+        WarningCase{"CtrlZThenLineEnds", kUnit + "\x1A\r\n\x1A", ""},
+        WarningCase{"NulInANumber", kUnit + withNul("1", "2,AL,A,4,o,en,Usage,,,Outcome 2\n"), ""},
+        WarningCase{"UnitsInUtf8", "1,SE,Dise\xC3\xB1o,1,k,en,,,,Qu\xC3\xA9\n", ""},
+        WarningCase{"UnitsInWindows1252", "1,SE,Dise\xF1o,1,k,en,,,,Qu\xE9\n", ""},
+        WarningCase{"AQuoteClosedOnItsLine", kUnit + "1,AL,A,4,o,en,Usage,,,\"Out, \"\"come\"\"\"\n", ""},
+        WarningCase{"OutcomeTiersAreNotRead", std::string(kText) + "1,AL,A,2,o,en,Usage, , ,Outcome\n", ""},
+        WarningCase{"ElectiveThenOutcomes", "1,AL,A,1,k,en,,,,T\n1,AL,A,2,t,en,,0,0,E\n1,AL,A,3,o,en,,,,O\n", ""}),
+    [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
+
+TEST(WarningsReport, GivesTheFirstFewOfEachKindThenHowManyMore) {
+  std::string rows = kUnit;
+  for (std::size_t i = 0; i < Warnings::kFirst + 3; ++i) rows += "1,AL,A,9,x,en,,,,Other\n";
+  const Report r = reportOn(rows);
+  std::string expected;
+  for (std::size_t i = 0; i < Warnings::kFirst; ++i)
+    expected += "LInea " + std::to_string(5 + i) + ": tipo \"x\", no k, t u o; la fila no llega a la pAgina\n";
+  expected += "  ... y 3 mAs como estos.\n";
+  EXPECT_EQ(warningsOf(r.out), expected);
+  EXPECT_NE(r.out.find("\nAvisos: 8\n"), std::string::npos);
+}
+
+TEST(WarningsReport, LongTextsAreCutShortWholeCharacters) {
+  const std::string text(200, 'a');
+  Report r = reportOn(kUnit + "1,AL,A,4,o,en,Usage,,,\"" + text + "\"b\n");
+  EXPECT_EQ(warningsOf(r.out),
+            "LInea 5, columna 10: texto tras la comilla que cierra; se lee como \"\"" + text.substr(0, 59) + "\"...\n");
+  // Sixty letters of two bytes each: none is cut in half.
+  std::string accents;
+  for (int i = 0; i < 100; ++i) accents += "\xC3\xA1";
+  r = reportOn(kUnit + "1,AL,A,4,o,en,Usage,,,\"" + accents + "\"b\n");
+  EXPECT_EQ(warningsOf(r.out), "LInea 5, columna 10: texto tras la comilla que cierra; se lee como \"\"" +
+                                   accents.substr(0, 118) + "\"...\n");
+}
+
+TEST(PositiveHours, AcceptsDecimalNumbersAboveZero) {
+  for (const char* yes : {"1", "2", "10", "1.5", "1,5", "0.5", "03"}) EXPECT_TRUE(isPositiveHours(yes)) << yes;
+  for (const char* no : {"", "0", "00", "0.0", " 0", "1 ", "1.5.1", "x", "-1", "+1", "."}) {
+    EXPECT_FALSE(isPositiveHours(no)) << no;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "system/failure_reason.h"
+
+void EscribirPorQue(const FileFailure& fallo, bool pagina, std::ostream& consola) {
+  const char* archivo = pagina ? "Vortem.htm" : "VorTem.csv";
+  switch (fallo.trouble) {
+    case Trouble::kUnknown: return;
+    case Trouble::kMissing:
+      if (!pagina) return;  // the lines before say it
+      consola << "No existe la carpeta donde irIa el archivo Vortem.htm.";
+      break;
+    case Trouble::kHeld:
+      consola << "Otro programa tiene abierto el archivo " << archivo << ": ciErrelo y vuelva a intentarlo.";
+      break;
+    case Trouble::kDenied:
+      if (pagina)
+        consola << "No tiene permiso para escribir el archivo Vortem.htm en esta carpeta.";
+      else
+        consola << "No tiene permiso para leer el archivo VorTem.csv.";
+      break;
+    case Trouble::kFolder: consola << archivo << " es una carpeta, no un archivo."; break;
+    case Trouble::kReadOnly: consola << "El archivo " << archivo << " es de solo lectura."; break;
+    case Trouble::kReadOnlyDisk: consola << "El disco es de solo lectura."; break;
+    case Trouble::kDiskFull: consola << "El disco estA lleno."; break;
+    case Trouble::kTooLarge:
+      consola << "El archivo " << archivo << " es mAs grande de lo que el sistema permite.";
+      break;
+    case Trouble::kOther:
+      consola << "El sistema dio el error " << fallo.code << (pagina ? " al guardar" : " al leer") << " el archivo "
+              << archivo << ".";
+      break;
+  }
+  consola << std::endl;
+}

@@ -1,0 +1,14 @@
+// Why a file failed, in the program's Spanish, for both programs' users.
+#ifndef VORTEM_APP_FAILURE_REASON_H_
+#define VORTEM_APP_FAILURE_REASON_H_
+
+#include <ostream>
+
+#include "system/file_failure.h"
+
+// Writes the line that says why a file failed, where the system says it:
+// the catalogue read, or the page (`pagina`) saved. Nothing when it gave
+// no reason, nor for a missing catalogue, which the lines before it tell.
+void EscribirPorQue(const FileFailure& fallo, bool pagina, std::ostream& consola);
+
+#endif  // VORTEM_APP_FAILURE_REASON_H_
