@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "console/console_text.h"
+#include "encoding/charset.h"
 
 // The buffering, the same on every platform; each platform's file makes
 // the destination and puts the bytes there.

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/console_text.h"
 #include "console/console_writer.h"
-#include "encoding/windows1252.h"
+#include "console/locale_charset.h"
+#include "encoding/charset.h"
+#include "encoding/utf8.h"
 
 struct ConsoleWriter::Destination {
   Charset charset = Charset::kUtf8;

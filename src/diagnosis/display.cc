@@ -1,5 +1,6 @@
 #include "diagnosis/display.h"
 
+#include "encoding/utf8.h"
 #include "encoding/windows1252.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "csv/line_scanner.h"
 #include "diagnosis/display.h"
-#include "encoding/windows1252.h"
+#include "encoding/utf8.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "diagnosis/display.h"
-#include "encoding/windows1252.h"
+#include "encoding/utf8.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Windows-1252, the code page the catalogue was first written in on Windows,
 // and UTF-8, in which spreadsheets now save it and Linux passes arguments:
-// the same unit name in either.
-#ifndef VORTEM_CATALOGUE_WINDOWS1252_H_
-#define VORTEM_CATALOGUE_WINDOWS1252_H_
+// the same text in either. Part of the text encodings: bytes and characters
+// only, never a catalogue, a page or a console.
+#ifndef VORTEM_ENCODING_WINDOWS1252_H_
+#define VORTEM_ENCODING_WINDOWS1252_H_
 
 #include <string>
 #include <string_view>
@@ -25,21 +26,10 @@ bool utf8ToWindows1252(std::string_view text, std::string& windows1252);
 // other form.
 bool otherEncoding(std::string_view text, std::string& other);
 
-// The character pieces the conversions are made of, for readers that show
-// or compare texts in either encoding.
-
-// Whether every byte of `text` is ASCII.
-bool isAscii(std::string_view text);
-// Whether `text` is well-formed UTF-8.
-bool isUtf8(std::string_view text);
-// Reads one character of well-formed UTF-8 from the front of `text`, which
-// must not be empty, and moves past it; false, with `text` unchanged, when
-// the bytes there are not well-formed UTF-8.
-bool nextUtf8(std::string_view& text, char32_t& code);
 // The character byte `b` stands for in Windows-1252; 0 for the five bytes
 // it leaves undefined.
 char32_t windows1252Character(unsigned char b);
-// Appends `code` in UTF-8.
-void appendUtf8(std::string& out, char32_t code);
+// The Windows-1252 byte of `code`; false when the code page lacks it.
+bool windows1252Byte(char32_t code, char& byte);
 
-#endif  // VORTEM_CATALOGUE_WINDOWS1252_H_
+#endif  // VORTEM_ENCODING_WINDOWS1252_H_

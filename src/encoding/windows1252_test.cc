@@ -143,20 +143,4 @@ INSTANTIATE_TEST_SUITE_P(
                     OtherForm{"utf8_then_windows1252", "\xC3\xB1\xF1", true, "\xC3\x83\xC2\xB1\xC3\xB1"}),
     [](const testing::TestParamInfo<OtherForm>& info) { return info.param.name; });
 
-// Texts are looked at eight bytes at a time: a byte past ASCII is seen
-// wherever it stands, in a whole word or in the bytes after the last.
-TEST(IsAscii, SeesAByteBeyondAsciiAnywhere) {
-  for (std::size_t size = 0; size <= 20; ++size) {
-    const std::string ascii(size, '\x7F');
-    EXPECT_TRUE(isAscii(ascii)) << size;
-    for (std::size_t at = 0; at < size; ++at) {
-      std::string text = ascii;
-      text[at] = '\x80';
-      EXPECT_FALSE(isAscii(text)) << "size " << size << ", at " << at;
-      // Not where the view ends: the byte after it is not the text's.
-      EXPECT_TRUE(isAscii(std::string_view(text).substr(0, at))) << "size " << size << ", at " << at;
-    }
-  }
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 #include "page/page_encoding.h"
 
+#include "encoding/utf8.h"
 #include "encoding/windows1252.h"
 
 EncodingWatcher& EncodingWatcher::operator<<(std::string_view text) {

@@ -1,7 +1,8 @@
-// Text in the character set a console shows: UTF-8 written for a terminal
-// or a code page that has only some of its characters.
-#ifndef VORTEM_CONSOLE_CONSOLE_TEXT_H_
-#define VORTEM_CONSOLE_CONSOLE_TEXT_H_
+// Text in an 8-bit character set: UTF-8 written for a reader that has only
+// some of its characters. Part of the text encodings: it converts, and
+// never asks which character set a console or a locale uses.
+#ifndef VORTEM_ENCODING_CHARSET_H_
+#define VORTEM_ENCODING_CHARSET_H_
 
 #include <cstddef>
 #include <string>
@@ -15,13 +16,6 @@ enum class Charset {
   kAscii,
 };
 
-// The character set a locale's codeset name ("UTF-8", "ISO-8859-15", as
-// nl_langinfo gives it) stands for. The "C" locale's ASCII is taken for
-// UTF-8, which is what the terminals it runs in show: its bytes past ASCII
-// would otherwise have no meaning at all. A codeset of another kind is
-// shown in ASCII.
-Charset charsetOfCodeset(std::string_view codeset);
-
 // Appends `utf8` to `out` in `charset`. A character the charset lacks is
 // written as "<U+00F1>", never as bytes it would show as something else;
 // so is a byte that is not well-formed UTF-8 ("<0xF1>").
@@ -31,4 +25,4 @@ void appendInCharset(std::string& out, std::string_view utf8, Charset charset);
 // character: a converter keeps the rest for the bytes that complete it.
 std::size_t wholeCharacters(std::string_view utf8);
 
-#endif  // VORTEM_CONSOLE_CONSOLE_TEXT_H_
+#endif  // VORTEM_ENCODING_CHARSET_H_

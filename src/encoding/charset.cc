@@ -1,5 +1,6 @@
-#include "console/console_text.h"
+#include "encoding/charset.h"
 
+#include "encoding/utf8.h"
 #include "encoding/windows1252.h"
 
 namespace {
@@ -26,20 +27,6 @@ bool latin9Byte(char32_t code, unsigned char& byte) {
   return false;
 }
 
-bool windows1252Byte(char32_t code, unsigned char& byte) {
-  for (unsigned b = 0x80; b < 0xA0; ++b) {
-    if (windows1252Character(static_cast<unsigned char>(b)) == code && code != 0) {
-      byte = static_cast<unsigned char>(b);
-      return true;
-    }
-  }
-  if (code >= 0xA0 && code <= 0xFF) {
-    byte = static_cast<unsigned char>(code);
-    return true;
-  }
-  return false;
-}
-
 // The byte of `code` in an 8-bit charset; false when it lacks the character.
 bool byteOf(char32_t code, Charset charset, unsigned char& byte) {
   if (code < 0x80) {
@@ -49,7 +36,12 @@ bool byteOf(char32_t code, Charset charset, unsigned char& byte) {
   switch (charset) {
     case Charset::kLatin1: byte = static_cast<unsigned char>(code); return code <= 0xFF;
     case Charset::kLatin9: return latin9Byte(code, byte);
-    case Charset::kWindows1252: return windows1252Byte(code, byte);
+    case Charset::kWindows1252: {
+      char c;
+      if (!windows1252Byte(code, c)) return false;
+      byte = static_cast<unsigned char>(c);
+      return true;
+    }
     default: return false;
   }
 }
@@ -68,27 +60,7 @@ void appendEscape(std::string& out, const char* prefix, unsigned long value, int
   out += '>';
 }
 
-bool same(std::string_view a, const char* b) {
-  std::size_t j = 0;
-  for (const char c : a) {
-    if (c == '-' || c == '_') continue;  // "UTF-8", "utf8", "ISO_8859-1"
-    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    if (b[j] == '\0' || b[j] != lower) return false;
-    ++j;
-  }
-  return b[j] == '\0';
-}
-
 }  // namespace
-
-Charset charsetOfCodeset(std::string_view codeset) {
-  if (same(codeset, "utf8")) return Charset::kUtf8;
-  if (same(codeset, "iso88591")) return Charset::kLatin1;
-  if (same(codeset, "iso885915")) return Charset::kLatin9;
-  if (same(codeset, "cp1252") || same(codeset, "windows1252")) return Charset::kWindows1252;
-  if (same(codeset, "ansix3.41968") || same(codeset, "ascii") || same(codeset, "usascii")) return Charset::kUtf8;
-  return Charset::kAscii;
-}
 
 void appendInCharset(std::string& out, std::string_view utf8, Charset charset) {
   while (!utf8.empty()) {
