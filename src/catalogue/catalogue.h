@@ -1,4 +1,6 @@
-// The catalogue: its rows in file order, duplicates kept.
+// The catalogue: its rows in file order, duplicates kept. The catalogue part
+// reads and holds knowledge units and picks them out; it never writes a
+// page, talks to a console or asks the system anything but the file.
 #ifndef VORTEM_CATALOGUE_CATALOGUE_H_
 #define VORTEM_CATALOGUE_CATALOGUE_H_
 

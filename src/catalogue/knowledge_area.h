@@ -1,5 +1,5 @@
 // One catalogue row: a knowledge unit's text, one of its topics or one of its
-// learning outcomes.
+// learning outcomes. A plain record: it never reads or writes anything.
 #ifndef VORTEM_CATALOGUE_KNOWLEDGE_AREA_H_
 #define VORTEM_CATALOGUE_KNOWLEDGE_AREA_H_
 

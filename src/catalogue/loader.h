@@ -1,4 +1,5 @@
-// Loading the catalogue file into memory.
+// Loading the catalogue file into memory. It reads only: it never changes
+// the file, and tells what it saw to an observer rather than to a person.
 #ifndef VORTEM_CATALOGUE_LOADER_H_
 #define VORTEM_CATALOGUE_LOADER_H_
 

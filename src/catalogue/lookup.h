@@ -1,6 +1,7 @@
 // How vortem looks up a unit argument: the forms the argument may take in a
-// catalogue, and the order in which they are tried. vortem and vortem-temas
-// both ask this one place, so that they never disagree on what is found.
+// catalogue, and the order in which they are tried. Every program asks this
+// one place, so that they never disagree on what is found; it never reads
+// the catalogue itself.
 #ifndef VORTEM_CATALOGUE_LOOKUP_H_
 #define VORTEM_CATALOGUE_LOOKUP_H_
 

@@ -1,4 +1,5 @@
-// Picking the rows of one knowledge unit out of the catalogue.
+// Picking the rows of one knowledge unit out of the catalogue. It copies
+// and never changes the catalogue it is given.
 #ifndef VORTEM_CATALOGUE_SELECTION_H_
 #define VORTEM_CATALOGUE_SELECTION_H_
 

@@ -1,5 +1,7 @@
 // The two things the dialogue needs from the platform's console, and the
-// state the process must be in before the dialogue starts.
+// state the process must be in before the dialogue starts. The console part
+// is where the programs meet their user's screen and keyboard; it never
+// knows what the texts it is given say.
 #ifndef VORTEM_CONSOLE_CONSOLE_H_
 #define VORTEM_CONSOLE_CONSOLE_H_
 

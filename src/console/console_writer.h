@@ -1,8 +1,9 @@
-// Standard output as the user's console shows it. One writer serves both
-// programs: vortem hands it bytes in the system's 8-bit code page, which
+// Standard output as the user's console shows it. One writer serves every
+// program: vortem hands it bytes in the system's 8-bit code page, which
 // reach a file or a pipe as they are (or UTF-8, where it writes to a
 // console that takes wide text); vortem-temas hands it UTF-8, which every
-// destination gets in the character set it shows.
+// destination gets in the character set it shows. It converts, and never
+// changes a text otherwise.
 #ifndef VORTEM_CONSOLE_CONSOLE_WRITER_H_
 #define VORTEM_CONSOLE_CONSOLE_WRITER_H_
 

@@ -1,4 +1,5 @@
-// The character set a console shows, as its locale names it.
+// The character set a console shows, as its locale names it. Deciding is
+// the console's; converting into it is the text encodings'.
 #ifndef VORTEM_CONSOLE_LOCALE_CHARSET_H_
 #define VORTEM_CONSOLE_LOCALE_CHARSET_H_
 

@@ -1,6 +1,7 @@
 // Cutting a buffer of catalogue text into lines 64 bytes at a time, and
 // telling of each line, without cutting it into fields, what the loader needs
-// to pass over a row it does not keep.
+// to pass over a row it does not keep. Part of the CSV reading, the bottom
+// of the tree: it knows fields and lines, never what a catalogue holds.
 #ifndef VORTEM_CSV_BLOCK_LINES_H_
 #define VORTEM_CSV_BLOCK_LINES_H_
 

@@ -1,4 +1,5 @@
-// A fast cut of one line into fields, for the loader's common case.
+// A fast cut of one line into fields, for the loader's common case. Part of
+// the CSV reading: fields only, never what they mean.
 #ifndef VORTEM_CSV_FAST_LINE_H_
 #define VORTEM_CSV_FAST_LINE_H_
 

@@ -1,4 +1,5 @@
-// Reading comma-separated text one field at a time.
+// Reading comma-separated text one field at a time. The CSV part reads
+// fields and lines; it never knows what a catalogue holds.
 #ifndef VORTEM_CSV_SCANNER_H_
 #define VORTEM_CSV_SCANNER_H_
 

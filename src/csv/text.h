@@ -1,4 +1,4 @@
-// Small in-place string operations for CSV work.
+// Small in-place string operations for CSV work; no reading or writing.
 #ifndef VORTEM_CSV_TEXT_H_
 #define VORTEM_CSV_TEXT_H_
 

@@ -1,8 +1,10 @@
 // The answer to a unit argument: whether vortem finds the unit with exactly
 // those bytes, looked up as vortem looks it up, and where it does not, the
-// units it was probably meant to be and what sets them apart.
-#ifndef VORTEM_TEMAS_ANSWERS_H_
-#define VORTEM_TEMAS_ANSWERS_H_
+// units it was probably meant to be and what sets them apart. The diagnosis
+// part tells what the catalogue is to a person and why a unit is not found;
+// it writes its findings to a stream it is given and never to a file.
+#ifndef VORTEM_DIAGNOSIS_ANSWERS_H_
+#define VORTEM_DIAGNOSIS_ANSWERS_H_
 
 #include <cstddef>
 #include <ostream>
@@ -45,4 +47,4 @@ class Answers {
   std::vector<std::size_t> whole_, names_;
 };
 
-#endif  // VORTEM_TEMAS_ANSWERS_H_
+#endif  // VORTEM_DIAGNOSIS_ANSWERS_H_

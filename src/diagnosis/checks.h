@@ -1,7 +1,8 @@
-// The line checks of vortem-temas: what it tells of each line as the loader
-// reads it, for the units shown.
-#ifndef VORTEM_TEMAS_CHECKS_H_
-#define VORTEM_TEMAS_CHECKS_H_
+// The line checks of the catalogue's diagnosis: what is told of each line as
+// the loader reads it, for the units shown. Reported, never mended: the
+// catalogue is read as vortem reads it.
+#ifndef VORTEM_DIAGNOSIS_CHECKS_H_
+#define VORTEM_DIAGNOSIS_CHECKS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -102,4 +103,4 @@ bool isPositiveHours(std::string_view hours);
 // and cut short when long, so that one row cannot swell the report.
 std::string quoted(std::string_view text);
 
-#endif  // VORTEM_TEMAS_CHECKS_H_
+#endif  // VORTEM_DIAGNOSIS_CHECKS_H_

@@ -1,9 +1,10 @@
-// A catalogue text as vortem-temas shows it. The catalogue may be in UTF-8
+// A catalogue text as the diagnosis shows it. The catalogue may be in UTF-8
 // or in Windows-1252, and a name may hold bytes that print as nothing or
 // move the cursor: what is shown is UTF-8, which the console writer puts in
 // the console's own character set, with every control character escaped.
-#ifndef VORTEM_TEMAS_DISPLAY_H_
-#define VORTEM_TEMAS_DISPLAY_H_
+// Shown only: a text is never changed for vortem's sake.
+#ifndef VORTEM_DIAGNOSIS_DISPLAY_H_
+#define VORTEM_DIAGNOSIS_DISPLAY_H_
 
 #include <cstddef>
 #include <string>
@@ -55,4 +56,4 @@ Invisibles invisiblesDe(std::string_view text);
 // Windows-1252 leaves undefined stands for itself.
 std::u32string caracteres(std::string_view text);
 
-#endif  // VORTEM_TEMAS_DISPLAY_H_
+#endif  // VORTEM_DIAGNOSIS_DISPLAY_H_

@@ -1,10 +1,10 @@
-// The file checks of vortem-temas: a catalogue that is not what vortem
-// reads at all (UTF-16, another separator, lines ended by CR alone) is told
-// once, with the cause and what to do, rather than by a warning on every
+// The file checks of the catalogue's diagnosis: a catalogue that is not what
+// vortem reads at all (UTF-16, another separator, lines ended by CR alone) is
+// told once, with the cause and what to do, rather than by a warning on every
 // line; so are a first line that is a row, a Ctrl-Z before the end, and two
-// encodings in one file.
-#ifndef VORTEM_TEMAS_FILE_CHECKS_H_
-#define VORTEM_TEMAS_FILE_CHECKS_H_
+// encodings in one file. It reads the file's start and never writes to it.
+#ifndef VORTEM_DIAGNOSIS_FILE_CHECKS_H_
+#define VORTEM_DIAGNOSIS_FILE_CHECKS_H_
 
 #include <functional>
 #include <string>
@@ -38,4 +38,4 @@ FormaDelArchivo mirarArchivo(const std::string& path);
 void checkFile(const FormaDelArchivo& forma, const std::string& path, const Checks& checks, const Units& units,
                const std::function<bool(std::string_view area, std::string_view name)>& shown, Warnings& warnings);
 
-#endif  // VORTEM_TEMAS_FILE_CHECKS_H_
+#endif  // VORTEM_DIAGNOSIS_FILE_CHECKS_H_

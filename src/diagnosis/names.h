@@ -1,9 +1,10 @@
 // Unit names as a person reads them: two names that differ only in case,
 // accents, blanks or encoding look the same on a screen, while vortem,
 // which compares bytes, tells them apart. Here they are folded to one form,
-// and what sets two alike names apart is put in words.
-#ifndef VORTEM_TEMAS_NAMES_H_
-#define VORTEM_TEMAS_NAMES_H_
+// and what sets two alike names apart is put in words. Folded names are for
+// comparing only; vortem's look-up never uses them.
+#ifndef VORTEM_DIAGNOSIS_NAMES_H_
+#define VORTEM_DIAGNOSIS_NAMES_H_
 
 #include <cstdint>
 #include <string>
@@ -32,4 +33,4 @@ std::uint64_t plegadoHash(std::string_view area, std::string_view name);
 std::string diferencias(std::string_view area_a, std::string_view name_a, std::string_view area_b,
                         std::string_view name_b, bool codificacion = true);
 
-#endif  // VORTEM_TEMAS_NAMES_H_
+#endif  // VORTEM_DIAGNOSIS_NAMES_H_

@@ -1,8 +1,9 @@
 // Finding the units a user means from words: those whose typed form holds
 // one of the words, case, accents and blanks set aside, and, for a word that
-// no unit holds, the closest ones.
-#ifndef VORTEM_TEMAS_SEARCH_H_
-#define VORTEM_TEMAS_SEARCH_H_
+// no unit holds, the closest ones. Suggestions only: what vortem finds is
+// the look-up's to say.
+#ifndef VORTEM_DIAGNOSIS_SEARCH_H_
+#define VORTEM_DIAGNOSIS_SEARCH_H_
 
 #include <cstddef>
 #include <ostream>
@@ -52,4 +53,4 @@ std::vector<const Unit*> closest(std::string_view word, const Units& units, std:
 // unit.
 bool printMissing(const Search& search, const Units& units, std::ostream& out);
 
-#endif  // VORTEM_TEMAS_SEARCH_H_
+#endif  // VORTEM_DIAGNOSIS_SEARCH_H_

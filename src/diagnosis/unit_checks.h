@@ -1,7 +1,7 @@
-// The unit checks of vortem-temas: what it tells of each unit shown once
-// every line is read.
-#ifndef VORTEM_TEMAS_UNIT_CHECKS_H_
-#define VORTEM_TEMAS_UNIT_CHECKS_H_
+// The unit checks of the catalogue's diagnosis: what is told of each unit
+// shown once every line is read.
+#ifndef VORTEM_DIAGNOSIS_UNIT_CHECKS_H_
+#define VORTEM_DIAGNOSIS_UNIT_CHECKS_H_
 
 #include "diagnosis/units.h"
 #include "diagnosis/warnings.h"
@@ -18,4 +18,4 @@ void checkUnits(const Units& units, Warnings& warnings);
 // "\"AL/Basic Analysis\" (lIneas 2-10)": a unit as warnings name it.
 std::string unitOf(const Unit& unit);
 
-#endif  // VORTEM_TEMAS_UNIT_CHECKS_H_
+#endif  // VORTEM_DIAGNOSIS_UNIT_CHECKS_H_

@@ -1,7 +1,8 @@
-// What vortem-temas keeps of each knowledge unit while the catalogue is
-// read: a summary of a fixed size, however many rows the unit has.
-#ifndef VORTEM_TEMAS_UNITS_H_
-#define VORTEM_TEMAS_UNITS_H_
+// What the catalogue's diagnosis keeps of each knowledge unit while the
+// catalogue is read: a summary of a fixed size, however many rows the unit
+// has, never the rows themselves.
+#ifndef VORTEM_DIAGNOSIS_UNITS_H_
+#define VORTEM_DIAGNOSIS_UNITS_H_
 
 #include <climits>
 #include <cstddef>
@@ -191,4 +192,4 @@ class Units {
   PassGrouper before_;
 };
 
-#endif  // VORTEM_TEMAS_UNITS_H_
+#endif  // VORTEM_DIAGNOSIS_UNITS_H_

@@ -1,9 +1,10 @@
-// The warnings of vortem-temas: of each kind the first few, each with its
-// text, and how many there were in all, so that a catalogue of a million odd
-// lines gets a short report and never a long one in memory. Or, when asked,
-// every one: those of a line as the line is read, the rest at the end.
-#ifndef VORTEM_TEMAS_WARNINGS_H_
-#define VORTEM_TEMAS_WARNINGS_H_
+// The warnings of the catalogue's diagnosis: of each kind the first few, each
+// with its text, and how many there were in all, so that a catalogue of a
+// million odd lines gets a short report and never a long one in memory. Or,
+// when asked, every one: those of a line as the line is read, the rest at
+// the end.
+#ifndef VORTEM_DIAGNOSIS_WARNINGS_H_
+#define VORTEM_DIAGNOSIS_WARNINGS_H_
 
 #include <cstddef>
 #include <ostream>
@@ -82,4 +83,4 @@ class Warnings {
   std::size_t counts_[kAvisos] = {};
 };
 
-#endif  // VORTEM_TEMAS_WARNINGS_H_
+#endif  // VORTEM_DIAGNOSIS_WARNINGS_H_

@@ -1,4 +1,6 @@
-// The course page: its HTML and the console report of the search.
+// The course page: its HTML and the console report of the search. The page
+// part makes vortem's page and saves it; it never reads the catalogue file
+// nor decides what a run says when it fails.
 #ifndef VORTEM_PAGE_COURSE_PAGE_H_
 #define VORTEM_PAGE_COURSE_PAGE_H_
 

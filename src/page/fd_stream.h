@@ -1,4 +1,5 @@
-// An output stream over an open file descriptor.
+// An output stream over an open file descriptor; it never opens or closes
+// one.
 #ifndef VORTEM_PAGE_FD_STREAM_H_
 #define VORTEM_PAGE_FD_STREAM_H_
 

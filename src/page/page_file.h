@@ -1,4 +1,5 @@
-// Saving a file the way a careful editor does.
+// Saving a file the way a careful editor does. What is saved is the
+// caller's; this never looks inside it.
 #ifndef VORTEM_PAGE_PAGE_FILE_H_
 #define VORTEM_PAGE_PAGE_FILE_H_
 

@@ -1,6 +1,9 @@
-// The program's arguments as the system keeps them.
-#ifndef VORTEM_APP_COMMAND_LINE_H_
-#define VORTEM_APP_COMMAND_LINE_H_
+// The program's arguments as the system keeps them. The system part holds
+// what every program takes from the operating system (its command line, why
+// a file failed, and how that is said), one file per platform; it never
+// reads a catalogue or writes a page.
+#ifndef VORTEM_SYSTEM_COMMAND_LINE_H_
+#define VORTEM_SYSTEM_COMMAND_LINE_H_
 
 #include <string>
 #include <vector>
@@ -25,4 +28,4 @@ struct TypedArguments {
 };
 TypedArguments typedArguments(int argc, const char* const argv[]);
 
-#endif  // VORTEM_APP_COMMAND_LINE_H_
+#endif  // VORTEM_SYSTEM_COMMAND_LINE_H_

@@ -1,6 +1,7 @@
-// Why a file failed, in the program's Spanish, for both programs' users.
-#ifndef VORTEM_APP_FAILURE_REASON_H_
-#define VORTEM_APP_FAILURE_REASON_H_
+// Why a file failed, in the programs' Spanish, for their users. It says
+// what the system told; it never decides the run's status.
+#ifndef VORTEM_SYSTEM_FAILURE_REASON_H_
+#define VORTEM_SYSTEM_FAILURE_REASON_H_
 
 #include <ostream>
 
@@ -11,4 +12,4 @@
 // no reason, nor for a missing catalogue, which the lines before it tell.
 void EscribirPorQue(const FileFailure& fallo, bool pagina, std::ostream& consola);
 
-#endif  // VORTEM_APP_FAILURE_REASON_H_
+#endif  // VORTEM_SYSTEM_FAILURE_REASON_H_

@@ -1,7 +1,8 @@
 // Why a file of the run could not be read or saved, as the system tells it,
-// for the console to say; and where a catalogue the run missed lies.
-#ifndef VORTEM_APP_FILE_FAILURE_H_
-#define VORTEM_APP_FILE_FAILURE_H_
+// for the console to say; and where a catalogue the run missed lies. It
+// looks, and never changes a file.
+#ifndef VORTEM_SYSTEM_FILE_FAILURE_H_
+#define VORTEM_SYSTEM_FILE_FAILURE_H_
 
 #include <string>
 
@@ -41,4 +42,4 @@ FileFailure failureOf(const std::string& path, bool writing);
 // in the bytes the rest of the console is in.
 bool besideTheProgram(const std::string& name, bool utf8, std::string& working, std::string& program);
 
-#endif  // VORTEM_APP_FILE_FAILURE_H_
+#endif  // VORTEM_SYSTEM_FILE_FAILURE_H_

@@ -1,6 +1,7 @@
-// The program's run: greeting, arguments, catalogue, page, closing.
-#ifndef VORTEM_APP_RUN_H_
-#define VORTEM_APP_RUN_H_
+// vortem's run: greeting, arguments, catalogue, page, closing. This folder
+// is the program vortem and nothing else: no other program includes it.
+#ifndef VORTEM_VORTEM_RUN_H_
+#define VORTEM_VORTEM_RUN_H_
 
 #include <ostream>
 #include <string>
@@ -20,4 +21,4 @@
 int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& teclado,
            const TypedArguments& tecleados = {}, bool consolaEnUtf8 = false);
 
-#endif  // VORTEM_APP_RUN_H_
+#endif  // VORTEM_VORTEM_RUN_H_

@@ -1,7 +1,7 @@
 // The list of vortem-temas: each unit shown, as vortem's command line names
 // it, with the lines it stands on and what the page would hold of it.
-#ifndef VORTEM_TEMAS_LISTING_H_
-#define VORTEM_TEMAS_LISTING_H_
+#ifndef VORTEM_VORTEM_TEMAS_LISTING_H_
+#define VORTEM_VORTEM_TEMAS_LISTING_H_
 
 #include <ostream>
 
@@ -11,4 +11,4 @@
 // units and rows: of all, or, when `searched`, of those shown and of all.
 void printUnits(const Units& units, bool searched, std::ostream& out);
 
-#endif  // VORTEM_TEMAS_LISTING_H_
+#endif  // VORTEM_VORTEM_TEMAS_LISTING_H_

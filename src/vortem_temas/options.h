@@ -1,6 +1,6 @@
 // The command line of vortem-temas.
-#ifndef VORTEM_TEMAS_OPTIONS_H_
-#define VORTEM_TEMAS_OPTIONS_H_
+#ifndef VORTEM_VORTEM_TEMAS_OPTIONS_H_
+#define VORTEM_VORTEM_TEMAS_OPTIONS_H_
 
 #include <ostream>
 #include <string>
@@ -31,4 +31,4 @@ Opciones leerOpciones(int argc, const char* const argv[], const std::vector<std:
 // The usage text, in the program's Spanish.
 void escribirUso(std::ostream& out);
 
-#endif  // VORTEM_TEMAS_OPTIONS_H_
+#endif  // VORTEM_VORTEM_TEMAS_OPTIONS_H_

@@ -1,7 +1,9 @@
 // The run of vortem-temas: read the catalogue, list its units, answer the
-// words and unit arguments it was given, tell what is odd about it.
-#ifndef VORTEM_TEMAS_RUN_H_
-#define VORTEM_TEMAS_RUN_H_
+// words and unit arguments it was given, tell what is odd about it. This
+// folder is the program vortem-temas and nothing else: no other program
+// includes it.
+#ifndef VORTEM_VORTEM_TEMAS_RUN_H_
+#define VORTEM_VORTEM_TEMAS_RUN_H_
 
 #include <ostream>
 #include <string>
@@ -28,4 +30,4 @@ int ListarTemas(const std::string& catalogo, const Opciones& opciones, std::ostr
 int ListarTemas(const std::string& catalogo, const std::vector<std::string>& palabras, std::ostream& salida,
                 std::ostream& errores);
 
-#endif  // VORTEM_TEMAS_RUN_H_
+#endif  // VORTEM_VORTEM_TEMAS_RUN_H_
