@@ -1,6 +1,8 @@
 // Page generation from an arbitrary catalogue and arguments: it ends with the
 // page complete, and keeping only the rows of the named units (as the program
-// does) writes the same page and report as keeping them all.
+// does) writes the same page and report as keeping them all. A page with a
+// byte beyond ASCII names its encoding first thing in its head, and one that
+// says UTF-8 is well-formed UTF-8 throughout; a page all ASCII names none.
 //
 // Input: the first line holds the arguments separated by '|' (the course
 // first); the rest is the catalogue file.
@@ -17,6 +19,7 @@
 #include "catalogue/loader.h"
 #include "catalogue/lookup.h"
 #include "catalogue/selection.h"
+#include "encoding/utf8.h"
 #include "page/course_page.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,6 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string end = "<!-- EOF: Vortem.htm -->\n";
   const std::string page = page_all.str();
   if (page.size() < end.size() || page.compare(page.size() - end.size(), end.size(), end) != 0) std::abort();
+  const std::string head = "<html>\n\n<head>\n";
+  const std::string meta = head + "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
+  if (isAscii(page)) {
+    if (page.compare(0, head.size() + 7, head + "<title>") != 0) std::abort();
+  } else if (page.compare(0, meta.size(), meta) != 0) {
+    std::abort();
+  } else if (page.compare(meta.size(), 7, "utf-8\">") == 0 && !isUtf8(page)) {
+    std::abort();
+  }
   (void)r_kept;
   return 0;
 }

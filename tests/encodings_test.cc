@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "encoding/utf8.h"
 #include "program_runner.h"
 #include "vortem/run.h"
 
@@ -74,9 +75,18 @@ std::string expectedConsole(const std::string& typed, bool found) {
   return text + "Presione una tecla para salir.\n";
 }
 
+// The encoding a page names in its head: that of the unit's heading, the
+// one text of these pages that can go beyond ASCII.
+std::string meta(const EncodingCase& c) {
+  if (!c.found || isAscii(c.heading)) return "";
+  return std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
+         (isUtf8(c.heading) ? "utf-8" : "windows-1252") + "\">\n";
+}
+
 std::string expectedPage(const EncodingCase& c) {
   std::string page =
-      "<html>\n\n<head>\n<title>Course C</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
+      "<html>\n\n<head>\n" + meta(c) +
+      "<title>Course C</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
       "<meta name=\"AUTHOR\" CONTENT=\"Quillon Drax\">\n<meta name=\"COPYRIGHT\" CONTENT=\"Ninguno\">\n\n"
       "</head>\n\n<body>\n\n<h1>C</h1>\n\n";
   if (c.found) page += "<h2>AL/" + c.heading + "</h2>\n\n" + c.text + "\n\n";

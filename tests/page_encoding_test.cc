@@ -1,6 +1,7 @@
 // A page holds one encoding: that of the catalogue's texts that reach it,
-// with the course name written in it where it converts. One table, catalogue
-// encoding by course name by platform, each page compared byte for byte:
+// with the course name written in it where it converts, and names it in its
+// head where it has a byte beyond ASCII. One table, catalogue encoding by
+// course name by platform, each page compared byte for byte:
 // run in-process through the run sequence (Windows as its command line comes:
 // argv in code page 1252, the wide command line in UTF-8) and, for Linux, on
 // the built program.
@@ -31,6 +32,10 @@ const Name kAscii = {"Curso", "Curso", false};
 const Name kSpanish = {"Programaci\xC3\xB3n B\xC3\xA1sica", "Programaci\xF3n B\xE1sica", false};
 // "Curso", two Chinese characters and s with a circumflex: "?? s" in 1252.
 const Name kBeyond1252 = {"Curso \xE4\xB8\xAD\xE6\x96\x87 \xC5\x9D", "Curso ?? s", true};
+// "Calculo lambda y Programacion Funcional", with its accents and a lambda,
+// which Windows-1252 lacks: "?" in argv on Windows.
+const Name kLambda = {"C\xC3\xA1lculo \xCE\xBB y Programaci\xC3\xB3n Funcional",
+                      "C\xE1lculo ? y Programaci\xF3n Funcional", true};
 const Name kDiseno = {"AL/Dise\xC3\xB1o", "AL/Dise\xF1o", false};
 const Name kBasic = {"AL/Basic", "AL/Basic", false};
 
@@ -45,10 +50,19 @@ const std::string k1252Catalogue =
     "1,AL,Dise\xF1o,2,o,es,Uso,,,Dise\xF1\x61r un m\xF3\x64ulo\n"
     "2,AL,Basic,1,k,en,,,,Basic text\n";
 // UTF-8 names, and one text the catalogue's editor saved in Windows-1252:
-// the page cannot be UTF-8.
+// the page is UTF-8, that text converted.
 const std::string kMixedCatalogue =
     "h\n1,AL,Dise\xC3\xB1o,1,k,es,,,,Dise\xC3\xB1o de programas\n"
     "1,AL,Dise\xC3\xB1o,2,o,es,Uso,,,Dise\xF1\x61r un m\xF3\x64ulo\n";
+// The same with the five bytes Windows-1252 leaves undefined in that text:
+// converted as browsers read them, so nothing is lost.
+const std::string kUndefinedMixedCatalogue =
+    "h\n1,AL,Dise\xC3\xB1o,1,k,es,,,,Dise\xC3\xB1o de programas\n"
+    "1,AL,Dise\xC3\xB1o,2,o,es,Uso,,,Dise\xF1o \x81\x8D\x8F\x90\x9D\n";
+// Those bytes in a catalogue all in Windows-1252: kept as they are.
+const std::string kUndefined1252Catalogue =
+    "h\n1,AL,Dise\xF1o,1,k,es,,,,Dise\xF1o de programas\n"
+    "1,AL,Dise\xF1o,2,o,es,Uso,,,Dise\xF1o \x81\x8D\x8F\x90\x9D\n";
 // A unit whose only text beyond ASCII is in a row of unknown kind, which
 // never reaches the page; and rows of a unit nobody asked for.
 const std::string kUnseenCatalogue =
@@ -66,6 +80,7 @@ struct EncodingCase {
   const Name* unit;
   std::string title;      // the course as the page writes it
   std::string unit_html;  // from the unit heading on
+  const char* charset;    // the encoding the head names; none for a page all ASCII
 };
 
 void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
@@ -76,56 +91,93 @@ const std::string kDisenoUtf8Html =
 const std::string kDiseno1252Html =
     "<h2>AL/Dise\xF1o</h2>\n\nDise\xF1o de programas\n\n<p>Learning Outcomes:</p>\n<ol>"
     "<li> [Uso] Dise\xF1\x61r un m\xF3\x64ulo\n</ol>\n";
-const std::string kMixedHtml =
+const std::string kUndefinedUtf8Html =
     "<h2>AL/Dise\xC3\xB1o</h2>\n\nDise\xC3\xB1o de programas\n\n<p>Learning Outcomes:</p>\n<ol>"
-    "<li> [Uso] Dise\xF1\x61r un m\xF3\x64ulo\n</ol>\n";
+    "<li> [Uso] Dise\xC3\xB1o \xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\n</ol>\n";
+const std::string kUndefined1252Html =
+    "<h2>AL/Dise\xF1o</h2>\n\nDise\xF1o de programas\n\n<p>Learning Outcomes:</p>\n<ol>"
+    "<li> [Uso] Dise\xF1o \x81\x8D\x8F\x90\x9D\n</ol>\n";
 const std::string kBasicHtml = "<h2>AL/Basic</h2>\n\nBasic text\n\n";
+
+// The course name in a page in Windows-1252: each letter it lacks as a
+// character reference.
+const std::string kBeyond1252InPage = "Curso &#20013;&#25991; &#349;";
+const std::string kLambdaInPage = "C\xE1lculo &#955; y Programaci\xF3n Funcional";
+
+const char kUtf8[] = "utf-8";
+const char k1252[] = "windows-1252";
 
 const EncodingCase kCases[] = {
     // A UTF-8 catalogue: the course in UTF-8, from the wide command line on
     // Windows, whatever its code page made of it.
-    {"linux_utf8_ascii", Platform::kLinux, &kUtf8Catalogue, &kAscii, &kDiseno, "Curso", kDisenoUtf8Html},
-    {"linux_utf8_spanish", Platform::kLinux, &kUtf8Catalogue, &kSpanish, &kDiseno, kSpanish.utf8, kDisenoUtf8Html},
+    {"linux_utf8_ascii", Platform::kLinux, &kUtf8Catalogue, &kAscii, &kDiseno, "Curso", kDisenoUtf8Html, kUtf8},
+    {"linux_utf8_spanish", Platform::kLinux, &kUtf8Catalogue, &kSpanish, &kDiseno, kSpanish.utf8, kDisenoUtf8Html,
+     kUtf8},
     {"linux_utf8_beyond_1252", Platform::kLinux, &kUtf8Catalogue, &kBeyond1252, &kDiseno, kBeyond1252.utf8,
-     kDisenoUtf8Html},
-    {"windows_utf8_ascii", Platform::kWindows, &kUtf8Catalogue, &kAscii, &kDiseno, "Curso", kDisenoUtf8Html},
-    {"windows_utf8_spanish", Platform::kWindows, &kUtf8Catalogue, &kSpanish, &kDiseno, kSpanish.utf8, kDisenoUtf8Html},
+     kDisenoUtf8Html, kUtf8},
+    {"linux_utf8_lambda", Platform::kLinux, &kUtf8Catalogue, &kLambda, &kDiseno, kLambda.utf8, kDisenoUtf8Html, kUtf8},
+    {"windows_utf8_ascii", Platform::kWindows, &kUtf8Catalogue, &kAscii, &kDiseno, "Curso", kDisenoUtf8Html, kUtf8},
+    {"windows_utf8_spanish", Platform::kWindows, &kUtf8Catalogue, &kSpanish, &kDiseno, kSpanish.utf8, kDisenoUtf8Html,
+     kUtf8},
     {"windows_utf8_beyond_1252", Platform::kWindows, &kUtf8Catalogue, &kBeyond1252, &kDiseno, kBeyond1252.utf8,
-     kDisenoUtf8Html},
-    // A Windows-1252 catalogue: the course in Windows-1252 where it
-    // converts, as typed where it has a letter Windows-1252 lacks.
-    {"linux_1252_ascii", Platform::kLinux, &k1252Catalogue, &kAscii, &kDiseno, "Curso", kDiseno1252Html},
+     kDisenoUtf8Html, kUtf8},
+    // A Windows-1252 catalogue: the course in Windows-1252, a letter it
+    // lacks as a character reference.
+    {"linux_1252_ascii", Platform::kLinux, &k1252Catalogue, &kAscii, &kDiseno, "Curso", kDiseno1252Html, k1252},
     {"linux_1252_spanish", Platform::kLinux, &k1252Catalogue, &kSpanish, &kDiseno, kSpanish.windows1252,
-     kDiseno1252Html},
-    {"linux_1252_beyond_1252", Platform::kLinux, &k1252Catalogue, &kBeyond1252, &kDiseno, kBeyond1252.utf8,
-     kDiseno1252Html},
-    {"windows_1252_ascii", Platform::kWindows, &k1252Catalogue, &kAscii, &kDiseno, "Curso", kDiseno1252Html},
+     kDiseno1252Html, k1252},
+    {"linux_1252_beyond_1252", Platform::kLinux, &k1252Catalogue, &kBeyond1252, &kDiseno, kBeyond1252InPage,
+     kDiseno1252Html, k1252},
+    {"linux_1252_lambda", Platform::kLinux, &k1252Catalogue, &kLambda, &kDiseno, kLambdaInPage, kDiseno1252Html, k1252},
+    {"windows_1252_ascii", Platform::kWindows, &k1252Catalogue, &kAscii, &kDiseno, "Curso", kDiseno1252Html, k1252},
     {"windows_1252_spanish", Platform::kWindows, &k1252Catalogue, &kSpanish, &kDiseno, kSpanish.windows1252,
-     kDiseno1252Html},
-    {"windows_1252_beyond_1252", Platform::kWindows, &k1252Catalogue, &kBeyond1252, &kDiseno, kBeyond1252.windows1252,
-     kDiseno1252Html},
+     kDiseno1252Html, k1252},
+    {"windows_1252_beyond_1252", Platform::kWindows, &k1252Catalogue, &kBeyond1252, &kDiseno, kBeyond1252InPage,
+     kDiseno1252Html, k1252},
+    {"windows_1252_lambda", Platform::kWindows, &k1252Catalogue, &kLambda, &kDiseno, kLambdaInPage, kDiseno1252Html,
+     k1252},
     // Rows with no text beyond ASCII: the command line's encoding, the
     // whole name where the code page lost some of it.
-    {"linux_ascii_rows_spanish", Platform::kLinux, &kUtf8Catalogue, &kSpanish, &kBasic, kSpanish.utf8, kBasicHtml},
+    {"linux_ascii_rows_spanish", Platform::kLinux, &kUtf8Catalogue, &kSpanish, &kBasic, kSpanish.utf8, kBasicHtml,
+     kUtf8},
     {"windows_ascii_rows_spanish", Platform::kWindows, &kUtf8Catalogue, &kSpanish, &kBasic, kSpanish.windows1252,
-     kBasicHtml},
+     kBasicHtml, k1252},
     {"windows_ascii_rows_beyond_1252", Platform::kWindows, &k1252Catalogue, &kBeyond1252, &kBasic, kBeyond1252.utf8,
-     kBasicHtml},
-    // One text in Windows-1252 among UTF-8 ones: Windows-1252.
-    {"linux_mixed_spanish", Platform::kLinux, &kMixedCatalogue, &kSpanish, &kDiseno, kSpanish.windows1252, kMixedHtml},
-    {"windows_mixed_spanish", Platform::kWindows, &kMixedCatalogue, &kSpanish, &kDiseno, kSpanish.windows1252,
-     kMixedHtml},
+     kBasicHtml, kUtf8},
+    // Typed in a Latin-1 terminal: the name's bytes are not UTF-8.
+    {"latin1_ascii_rows_spanish", Platform::kLinuxLatin1, &kUtf8Catalogue, &kSpanish, &kBasic, kSpanish.windows1252,
+     kBasicHtml, k1252},
+    // A page all ASCII declares nothing: the bytes it always had.
+    {"linux_ascii_page", Platform::kLinux, &kUtf8Catalogue, &kAscii, &kBasic, "Curso", kBasicHtml, nullptr},
+    {"windows_ascii_page", Platform::kWindows, &k1252Catalogue, &kAscii, &kBasic, "Curso", kBasicHtml, nullptr},
+    // One text in Windows-1252 among UTF-8 ones: UTF-8, that text converted.
+    {"linux_mixed_spanish", Platform::kLinux, &kMixedCatalogue, &kSpanish, &kDiseno, kSpanish.utf8, kDisenoUtf8Html,
+     kUtf8},
+    {"windows_mixed_spanish", Platform::kWindows, &kMixedCatalogue, &kSpanish, &kDiseno, kSpanish.utf8, kDisenoUtf8Html,
+     kUtf8},
+    {"latin1_mixed_spanish", Platform::kLinuxLatin1, &kMixedCatalogue, &kSpanish, &kDiseno, kSpanish.utf8,
+     kDisenoUtf8Html, kUtf8},
+    {"linux_mixed_undefined_bytes", Platform::kLinux, &kUndefinedMixedCatalogue, &kAscii, &kDiseno, "Curso",
+     kUndefinedUtf8Html, kUtf8},
+    {"linux_1252_undefined_bytes", Platform::kLinux, &kUndefined1252Catalogue, &kAscii, &kDiseno, "Curso",
+     kUndefined1252Html, k1252},
     // Typed in Latin-1 on Linux: the course converted the other way.
     {"latin1_utf8_spanish", Platform::kLinuxLatin1, &kUtf8Catalogue, &kSpanish, &kDiseno, kSpanish.utf8,
-     kDisenoUtf8Html},
+     kDisenoUtf8Html, kUtf8},
     {"latin1_1252_spanish", Platform::kLinuxLatin1, &k1252Catalogue, &kSpanish, &kDiseno, kSpanish.windows1252,
-     kDiseno1252Html},
+     kDiseno1252Html, k1252},
     // Texts that do not reach the page do not count.
-    {"linux_unseen_rows_spanish", Platform::kLinux, &kUnseenCatalogue, &kSpanish, &kBasic, kSpanish.utf8, kBasicHtml},
+    {"linux_unseen_rows_spanish", Platform::kLinux, &kUnseenCatalogue, &kSpanish, &kBasic, kSpanish.utf8, kBasicHtml,
+     kUtf8},
 };
 
 std::string expectedPage(const EncodingCase& c) {
-  return "<html>\n\n<head>\n<title>Course " + c.title +
+  const std::string meta = c.charset == nullptr ? std::string()
+                                                : std::string(
+                                                      "<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                                      "charset=") +
+                                                      c.charset + "\">\n";
+  return "<html>\n\n<head>\n" + meta + "<title>Course " + c.title +
          "</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
          "<meta name=\"AUTHOR\" CONTENT=\"Quillon Drax\">\n<meta name=\"COPYRIGHT\" CONTENT=\"Ninguno\">\n\n"
          "</head>\n\n<body>\n\n<h1>" +

@@ -141,7 +141,8 @@ TEST_F(Temas, AnswersAPastedVortemCommand) {
             "\n1 de 6 temas, 9 de 40 filas.\n"
             "\n\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-10).\n"
             "\"IM/database systems\": vortem no lo encuentra. El catAlogo tiene:\n"
-            "\"IM/Database Systems\" (lIneas 19-25): difiere en las mayUsculas\n");
+            "\"IM/Database Systems\" (lIneas 19-25): difiere en las mayUsculas\n"
+            "\nLa pAgina es toda ASCII: no declara codificaciOn.\n");
   EXPECT_EQ(o.status, 1);
 }
 

@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
             "\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n"
             "\"Basic Analysis\": vortem no lo encuentra. El catAlogo tiene:\n"
             "\"AL/Basic Analysis\" (lIneas 2-3): difiere en el Area\n"
-            "\"x))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n",
+            "\"x))\": vortem no lo busca: ignora todo argumento que tenga \"))\".\n"
+            "\nLa pAgina es toda ASCII: no declara codificaciOn.\n",
             1},
         AnswerCase{"FoundButATwinStaysOffThePage",
                    kUtf8 + "3,AL,Analisis Basico,1,k,en,,,,Other\n",
@@ -202,8 +203,47 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"VortemsCommandLineAllFound",
                    kBasic,
                    {"--vortem", "Curso", "AL/Basic Analysis"},
-                   "\n\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n",
-                   0}),
+                   "\n\"AL/Basic Analysis\": vortem lo encuentra (lIneas 2-3).\n"
+                   "\nLa pAgina es toda ASCII: no declara codificaciOn.\n",
+                   0},
+        // The encoding vortem's page will name in its head: that of the
+        // texts of the units it finds, or the course name's.
+        AnswerCase{"VortemsPageInUtf8",
+                   kUtf8 + kBasic,
+                   {"--vortem", "Curso", "AL/An\xC3\xA1lisis B\xC3\xA1sico", "AL/Basic Analysis"},
+                   "El archivo estA en UTF-8.\n"
+                   "\n\"AL/An\xC3\xA1lisis B\xC3\xA1sico\": vortem lo encuentra (lInea 2).\n"
+                   "\"AL/Basic Analysis\": vortem lo encuentra (lIneas 3-4).\n"
+                   "\nLa pAgina declara la codificaciOn utf-8.\n",
+                   0},
+        AnswerCase{"VortemsPageInWindows1252",
+                   kWindows1252,
+                   {"--vortem", "Curso", "AL/An\xC3\xA1lisis B\xC3\xA1sico"},
+                   "El archivo estA en Windows-1252.\n"
+                   "\n\"AL/An\xC3\xA1lisis B\xC3\xA1sico\": vortem lo encuentra, escrito en Windows-1252 como lo "
+                   "tiene el catAlogo (lInea 2).\n"
+                   "\nLa pAgina declara la codificaciOn windows-1252.\n",
+                   0},
+        AnswerCase{"VortemsPageOfAUnitNotFoundIsTheCourses",
+                   kWindows1252,
+                   {"--vortem", "Programaci\xC3\xB3n", "AL/Otro"},
+                   "El archivo estA en Windows-1252.\n"
+                   "\n\"AL/Otro\": vortem no lo encuentra, ni se le parece ningUn tema.\n"
+                   "\nLa pAgina declara la codificaciOn utf-8.\n",
+                   1},
+        AnswerCase{"VortemsPageWithRowsInBothEncodings",
+                   kUtf8 + "2,AL,An\xC3\xA1lisis B\xC3\xA1sico,2,o,en,Uso,,,Dise\xF1o\n",
+                   {"--vortem", "Curso", "AL/An\xC3\xA1lisis B\xC3\xA1sico"},
+                   "\n\"AL/An\xC3\xA1lisis B\xC3\xA1sico\": vortem lo encuentra (lIneas 2-3).\n"
+                   "\nLa pAgina declara la codificaciOn utf-8, con los textos en Windows-1252 convertidos a UTF-8.\n"
+                   "\nAvisos: 2\n"
+                   "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); la pAgina de un "
+                   "curso con textos de las dos serA UTF-8, con los de Windows-1252 convertidos; mejor, guarde de "
+                   "nuevo todo el archivo como \"CSV UTF-8 (delimitado por comas)\"\n"
+                   "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lIneas 2-3): filas en UTF-8 (lInea 2) y en Windows-1252 "
+                   "(lInea 3); la pAgina serA UTF-8, con las filas en Windows-1252 convertidas; mejor, guarde de "
+                   "nuevo todo el archivo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                   1}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 // The look-up is vortem's own: whatever it finds, vortem-temas says found.

@@ -202,17 +202,20 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{
             "UnitsThatDifferInAccentsAndEncoding",
             "1,SE,Dise\xC3\xB1o,1,k,en,,,,T\n2,SE,Dise\xF1o,1,k,en,,,,T\n3,SE,Diseno,1,k,en,,,,T\n",
-            "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); sus textos en una "
-            "de las dos se verAn mal en la pAgina\n"
+            "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); la pAgina de un "
+            "curso con textos de las dos serA UTF-8, con los de Windows-1252 convertidos; mejor, guarde de nuevo "
+            "todo el archivo como \"CSV UTF-8 (delimitado por comas)\"\n"
             "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Dise\xC3\xB1o\" (lInea 3): sOlo difieren en la "
             "codificaciOn (UTF-8 y Windows-1252); para vortem son dos temas\n"
             "\"SE/Dise\xC3\xB1o\" (lInea 2) y \"SE/Diseno\" (lInea 4): sOlo difieren en los acentos; para vortem "
             "son dos temas\n"},
         WarningCase{"AUnitInTwoEncodings", "1,AL,A,1,k,en,,,,Dise\xC3\xB1o\n1,AL,A,2,o,en,Usage,,,Dise\xF1o\n",
-                    "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); sus textos en una "
-                    "de las dos se verAn mal en la pAgina\n"
-                    "\"AL/A\" (lIneas 2-3): filas en UTF-8 (lInea 2) y en Windows-1252 (lInea 3); la pAgina tendrA "
-                    "las dos y una se verA mal\n"},
+                    "El archivo mezcla UTF-8 (desde la lInea 2) y Windows-1252 (desde la lInea 3); la pAgina de un "
+                    "curso con textos de las dos serA UTF-8, con los de Windows-1252 convertidos; mejor, guarde de "
+                    "nuevo todo el archivo como \"CSV UTF-8 (delimitado por comas)\"\n"
+                    "\"AL/A\" (lIneas 2-3): filas en UTF-8 (lInea 2) y en Windows-1252 (lInea 3); la pAgina serA "
+                    "UTF-8, con las filas en Windows-1252 convertidas; mejor, guarde de nuevo todo el archivo como "
+                    "\"CSV UTF-8 (delimitado por comas)\"\n"},
         // Files that are not what vortem reads, told once.
         WarningCase{"Semicolons",
                     "ID_KU;STR_KA;STR_KU;NUM_SEC;COD_T;STR_LG;COD_LEVEL;T1;T2;DESC\n1;AL;A;1;k;en;;;;\"1,5 h; x\"\n"

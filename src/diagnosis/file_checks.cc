@@ -243,7 +243,9 @@ void checkFile(const FormaDelArchivo& forma, const std::string& path, const Chec
   if (utf8 != 0 && windows1252 != 0) {
     warnings.add(Aviso::kMixedEncodings, [&] {
       return "El archivo mezcla UTF-8 (desde la lInea " + std::to_string(utf8) + ") y Windows-1252 (desde la lInea " +
-             std::to_string(windows1252) + "); sus textos en una de las dos se verAn mal en la pAgina";
+             std::to_string(windows1252) + "); la pAgina de un curso con textos de las dos serA UTF-8, " +
+             "con los de Windows-1252 convertidos; mejor, guarde de nuevo todo el archivo como \"CSV UTF-8 " +
+             "(delimitado por comas)\"";
     });
   }
   if (units.all().empty()) {

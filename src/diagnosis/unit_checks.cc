@@ -130,7 +130,8 @@ void checkUnits(const Units& units, Warnings& warnings) {
       warnings.add(Aviso::kUnitEncodings, [&] {
         return unitOf(unit) + ": filas en UTF-8 (lInea " + std::to_string(unit.utf8_line) +
                ") y en Windows-1252 (lInea " + std::to_string(unit.windows1252_line) +
-               "); la pAgina tendrA las dos y una se verA mal";
+               "); la pAgina serA UTF-8, con las filas en Windows-1252 convertidas; mejor, guarde de nuevo todo " +
+               "el archivo como \"CSV UTF-8 (delimitado por comas)\"";
       });
     }
     if (unit.passes > 1) {

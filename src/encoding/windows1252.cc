@@ -47,6 +47,15 @@ bool windows1252ToUtf8(std::string_view text, std::string& utf8) {
   return true;
 }
 
+void decodeWindows1252(std::string_view text, std::string& utf8) {
+  utf8.clear();
+  for (const char c : text) {
+    const std::uint8_t b = static_cast<std::uint8_t>(c);
+    const char32_t code = b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0 ? kHigh[b - 0x80] : b;
+    appendUtf8(utf8, code);
+  }
+}
+
 bool utf8ToWindows1252(std::string_view text, std::string& windows1252) {
   windows1252.clear();
   while (!text.empty()) {

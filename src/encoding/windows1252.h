@@ -14,6 +14,12 @@
 // such text is not Windows-1252.
 bool windows1252ToUtf8(std::string_view text, std::string& utf8);
 
+// Writes `text`, read as Windows-1252, into `utf8` as UTF-8 the way a web
+// browser decodes a page declared in it: every byte stands for a character,
+// the five the code page leaves undefined for the control characters of the
+// same numbers (U+0081, U+008D, U+008F, U+0090, U+009D), so nothing is lost.
+void decodeWindows1252(std::string_view text, std::string& utf8);
+
 // Writes `text`, well-formed UTF-8, into `windows1252` and returns true.
 // Returns false, with `windows1252` unspecified, when `text` is not
 // well-formed UTF-8 (a stray or missing continuation byte, an overlong form,

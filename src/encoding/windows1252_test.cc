@@ -77,6 +77,23 @@ TEST(Windows1252, UndefinedBytesHaveNoUtf8Form) {
     EXPECT_FALSE(utf8ToWindows1252(text, out)) << text;
 }
 
+// As a browser reads a page declared windows-1252: the defined bytes as the
+// strict conversion gives them, the five undefined ones as the controls of
+// their numbers, so that every byte survives.
+TEST(Windows1252, DecodesAsBrowsersDoKeepingEveryByte) {
+  std::string out;
+  decodeWindows1252("Dise\xF1o \x80 \x81\x8D\x8F\x90\x9D.", out);
+  EXPECT_EQ(out, "Dise\xC3\xB1o \xE2\x82\xAC \xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D.");
+  for (int b = 1; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    std::string strict;
+    decodeWindows1252(byte, out);
+    if (windows1252ToUtf8(byte, strict)) {
+      EXPECT_EQ(out, strict) << "byte " << b;
+    }
+  }
+}
+
 struct Refused {
   const char* name;
   std::string utf8;

@@ -4,16 +4,23 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "encoding/utf8.h"
 #include "page/passes.h"
 
 namespace {
 
 // Gathers a unit's HTML and hands it to the page in large pieces: a stream
 // insertion for every small piece costs more than the piece.
+// On a page in UTF-8 that texts in the code page also reach, those are
+// converted as they come (`convertir`).
 class Html {
  public:
-  explicit Html(std::ostream& pagina) : pagina_(pagina) {}
+  explicit Html(std::ostream& pagina, bool convertir = false) : pagina_(pagina), convertir_(convertir) {}
   Html& operator<<(std::string_view text) {
+    if (convertir_ && !isAscii(text) && !isUtf8(text)) {
+      convertirTexto(text, converted_);
+      text = converted_;
+    }
     text_ += text;
     if (text_.size() >= kPiece) flush();
     return *this;
@@ -26,7 +33,9 @@ class Html {
  private:
   static constexpr std::size_t kPiece = 1 << 16;
   std::ostream& pagina_;
+  bool convertir_;
   std::string text_;
+  std::string converted_;
 };
 
 // The hours in a heading are the group's first row's; the others' are not
@@ -88,8 +97,8 @@ void layOutUnit(const std::string& heading, const Filas& ListaCurso, Page& pagin
 
 // The console names the unit as typed; the page, as the catalogue writes it.
 void writeUnit(const std::string& Tema, const std::string& heading, const Filas& ListaCurso, std::ostream& salida,
-               std::ostream& consola) {
-  Html pagina(salida);
+               std::ostream& consola, bool convertir = false) {
+  Html pagina(salida, convertir);
   layOutUnit(heading, ListaCurso, pagina, &consola, Tema);
   pagina.flush();
 }
@@ -106,38 +115,70 @@ Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Ca
                         NombreDelCurso{ListaArgumentos.front(), "", false});
 }
 
-Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
-                       std::ostream& pagina, std::ostream& consola, const std::vector<TemaBuscado>& Formas,
-                       const NombreDelCurso& curso) {
-  const IndiceTemas indice(ListaTotal);
-  // A catalogue written in another encoding than the command line holds
-  // the unit under the argument's other form. Rows of unknown kind are
-  // left out as if absent: a unit that has no other rows is not found.
-  const auto buscar = [&](std::size_t i, Filas& ListaCurso) -> const std::string* {
+namespace {
+
+// The unit each argument after the course finds: its rows, and the form
+// that found it (the heading), or nullptr. A catalogue written in another
+// encoding than the command line holds the unit under the argument's other
+// form. Rows of unknown kind are left out as if absent: a unit that has no
+// other rows is not found.
+class Busqueda {
+ public:
+  Busqueda(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
+           const std::vector<TemaBuscado>& Formas)
+      : argumentos_(ListaArgumentos), indice_(ListaTotal), formas_(Formas) {}
+
+  const std::string* operator()(std::size_t i, Filas& ListaCurso) const {
     const auto encuentra = [&](const std::string& forma) {
-      ListaCurso = indice.Buscar(forma);
+      ListaCurso = indice_.Buscar(forma);
       return !selectsNothing(ListaCurso);
     };
-    if (i < Formas.size()) return BuscarTema(Formas[i], encuentra);
-    return encuentra(ListaArgumentos[i]) ? &ListaArgumentos[i] : nullptr;
-  };
+    if (i < formas_.size()) return BuscarTema(formas_[i], encuentra);
+    return encuentra(argumentos_[i]) ? &argumentos_[i] : nullptr;
+  }
 
   // Every unit is looked up before the head is written: the texts that
   // will reach the page decide the one encoding it has, and the course
   // name is written in it. A unit named twice is looked at once.
-  EncodingWatcher textos;
-  std::unordered_set<std::string> vistos;
-  for (std::size_t i = 1; i < ListaArgumentos.size(); ++i) {
-    Filas ListaCurso;
-    const std::string* encabezado = buscar(i, ListaCurso);
-    if (encabezado != nullptr && vistos.insert(*encabezado).second)
-      layOutUnit(*encabezado, ListaCurso, textos, nullptr, ListaArgumentos[i]);
+  Cabecera cabecera(const NombreDelCurso& curso) const {
+    EncodingWatcher textos;
+    std::unordered_set<std::string> vistos;
+    for (std::size_t i = 1; i < argumentos_.size(); ++i) {
+      Filas ListaCurso;
+      const std::string* encabezado = (*this)(i, ListaCurso);
+      if (encabezado != nullptr && vistos.insert(*encabezado).second)
+        layOutUnit(*encabezado, ListaCurso, textos, nullptr, argumentos_[i]);
+    }
+    return cabeceraDe(textos, curso);
   }
-  const std::string nombre = cursoEn(textos.encoding(), curso);
-  pagina << "<html>\n\n<head>\n<title>Course " << nombre << "</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
+
+ private:
+  const std::vector<std::string>& argumentos_;
+  const IndiceTemas indice_;
+  const std::vector<TemaBuscado>& formas_;
+};
+
+}  // namespace
+
+Cabecera CabeceraDePagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
+                          const std::vector<TemaBuscado>& Formas, const NombreDelCurso& curso) {
+  return Busqueda(ListaArgumentos, ListaTotal, Formas).cabecera(curso);
+}
+
+Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
+                       std::ostream& pagina, std::ostream& consola, const std::vector<TemaBuscado>& Formas,
+                       const NombreDelCurso& curso) {
+  const Busqueda buscar(ListaArgumentos, ListaTotal, Formas);
+  const Cabecera cabecera = buscar.cabecera(curso);
+  pagina << "<html>\n\n<head>\n";
+  // Right after <head>, within the first 1,024 bytes whatever the course
+  // is called, where a browser looks for it before it reads the page.
+  if (cabecera.charset != nullptr)
+    pagina << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" << cabecera.charset << "\">\n";
+  pagina << "<title>Course " << cabecera.curso << "</title>\n<meta name=\"GENERATOR\" CONTENT=\"Vortem\">\n"
          << "<meta name=\"AUTHOR\" CONTENT=\"Quillon Drax\">\n"
          << "<meta name=\"COPYRIGHT\" CONTENT=\"Ninguno\">\n\n</head>\n\n<body>\n\n"
-         << "<h1>" << nombre << "</h1>\n\n";
+         << "<h1>" << cabecera.curso << "</h1>\n\n";
 
   Resumen resumen;
   for (std::size_t i = 1; i < ListaArgumentos.size(); ++i) {
@@ -151,7 +192,7 @@ Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Ca
       resumen.TemasNoEncontrados += Tema + "\n";
     } else {
       ++resumen.Encontrados;
-      writeUnit(Tema, *encabezado, ListaCurso, pagina, consola);
+      writeUnit(Tema, *encabezado, ListaCurso, pagina, consola, cabecera.convertir);
     }
   }
 

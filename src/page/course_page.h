@@ -27,13 +27,19 @@ struct Resumen {
 // it, and as typed otherwise; a unit found in another form than the typed
 // one is headed with that form, the catalogue's. The page has one encoding:
 // that of the catalogue's texts that reach it (see EncodingWatcher), in
-// which the course name is written where it converts (see cursoEn).
+// which the course name is written where it converts; a page with a byte
+// beyond ASCII names it in its head (see CabeceraDePagina).
 Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
                        std::ostream& pagina, std::ostream& consola, const std::vector<TemaBuscado>& Formas,
                        const NombreDelCurso& curso);
 // The same for the course `ListaArgumentos[0]`, as argv gives it.
 Resumen EscribirPagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
                        std::ostream& pagina, std::ostream& consola, const std::vector<TemaBuscado>& Formas = {});
+
+// What the head of the page EscribirPagina writes says: its encoding, the
+// course name as it is written and the name of the encoding it declares.
+Cabecera CabeceraDePagina(const std::vector<std::string>& ListaArgumentos, const Catalogue& ListaTotal,
+                          const std::vector<TemaBuscado>& Formas, const NombreDelCurso& curso);
 
 // Writes the rows of one found unit (`ListaCurso`, in catalogue order) under
 // its heading, in passes of text, Core-Tier1, Core-Tier2, Elective and

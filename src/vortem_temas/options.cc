@@ -62,6 +62,8 @@ Opciones leerOpciones(int argc, const char* const argv[], const std::vector<std:
     if (word.find("))") == std::string::npos && !course) {
       course = true;
       if (dropped) opciones.curso_tomado = utf8Of(i);
+      const std::string typed = utf8Of(i);
+      opciones.curso = {word, con_utf8 ? typed : "", con_utf8 && changedByCodePage(word, typed)};
       continue;
     }
     dropped = dropped || !course;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diagnosis/answers.h"
+#include "page/page_encoding.h"
 
 struct Opciones {
   bool ayuda = false;    // -h, --help
@@ -22,6 +23,8 @@ struct Opciones {
   // With --vortem, where the course typed holds "))": the argument vortem
   // takes for the course instead, which is then no unit of the page.
   std::string curso_tomado;
+  // With --vortem, the course vortem takes, as its page would have it.
+  NombreDelCurso curso;
 };
 
 // Reads `argv[1]`...; `utf8`, when it holds `argc` texts, is the same in

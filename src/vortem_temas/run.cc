@@ -17,6 +17,8 @@
 #include "diagnosis/unit_checks.h"
 #include "diagnosis/units.h"
 #include "diagnosis/warnings.h"
+#include "encoding/utf8.h"
+#include "page/course_page.h"
 #include "system/failure_reason.h"
 #include "system/file_failure.h"
 #include "vortem_temas/listing.h"
@@ -66,6 +68,36 @@ void printEncoding(const Checks& checks, const FormaDelArchivo& forma, std::ostr
     out << "El archivo estA en " << nombreDe(utf8 ? Codificacion::kUtf8 : Codificacion::kWindows1252) << ".\n";
 }
 
+// The unit arguments vortem looks up: all but those holding "))", which it
+// drops.
+std::vector<const TemaBuscado*> buscados(const Opciones& opciones) {
+  std::vector<const TemaBuscado*> temas;
+  for (const Argumento& argumento : opciones.temas)
+    if (argumento.tema.tecleado.find("))") == std::string::npos) temas.push_back(&argumento.tema);
+  return temas;
+}
+
+// With --vortem: the encoding vortem's page will be in and name in its
+// head, decided as vortem decides it, from the rows of the units found.
+void printPageEncoding(const Opciones& opciones, const Catalogue& filas, std::ostream& out) {
+  std::vector<std::string> argumentos = {opciones.curso.tecleado};
+  std::vector<TemaBuscado> formas(1);
+  for (const TemaBuscado* tema : buscados(opciones)) {
+    argumentos.push_back(tema->tecleado);
+    formas.push_back(*tema);
+  }
+  const Cabecera cabecera = CabeceraDePagina(argumentos, filas, formas, opciones.curso);
+  if (cabecera.charset != nullptr) {
+    out << "\nLa pAgina declara la codificaciOn " << cabecera.charset;
+    if (cabecera.convertir) out << ", con los textos en Windows-1252 convertidos a UTF-8";
+    out << ".\n";
+  } else if (cabecera.encoding == PageEncoding::kCommandLine && isAscii(cabecera.curso)) {
+    out << "\nLa pAgina es toda ASCII: no declara codificaciOn.\n";
+  } else {
+    out << "\nLa pAgina no declara codificaciOn: los navegadores no conocen la pAgina de cOdigos del sistema.\n";
+  }
+}
+
 int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& salida, std::ostream& errores) {
   const Shown shown(opciones);
   const auto isShown = [&](std::string_view area, std::string_view name) { return shown(area, name); };
@@ -74,11 +106,19 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   Warnings warnings(opciones.todos ? &salida : nullptr);
   Checks checks(units, warnings, forma.unreadable());
 
-  // No row is kept: each unit's summary is all that is needed.
-  Catalogue nada;
+  // No row is kept, each unit's summary is all that is needed; but for
+  // vortem's command line, the rows of its units, which decide its page's
+  // encoding.
+  Catalogue filas;
+  Conservar conservar = [](std::string_view, std::string_view) { return false; };
+  if (opciones.vortem) {
+    std::vector<std::string> formas;
+    for (const TemaBuscado* tema : buscados(opciones))
+      formas.insert(formas.end(), tema->formas.begin(), tema->formas.end());
+    conservar = FiltroTemas(formas);
+  }
   forgetFailure();
-  if (!CargarCatalogo(
-          catalogo, nada, [](std::string_view, std::string_view) { return false; }, &checks)) {
+  if (!CargarCatalogo(catalogo, filas, conservar, &checks)) {
     const FileFailure fallo = failureOf(catalogo, false);
     errores << "Error de lectura de archivo\n"
             << "No se pudo leer el archivo VorTem.csv de esta carpeta." << std::endl;
@@ -110,6 +150,7 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
     nota = "vortem deja de leer el archivo en la lInea " + std::to_string(checks.ctrlZ().first) + ": vea los avisos";
   Answers answers(units, nota);
   todas = answers.print(opciones.temas, salida) && todas;
+  if (opciones.vortem) printPageEncoding(opciones, filas, salida);
   todas = printMissing(shown.search(), units, salida) && todas;
   warnings.print(salida);
   salida.flush();

@@ -86,13 +86,15 @@ def expected_units(catalogue):
     return units
 
 
-def chromium(*args):
+def chromium(*args, resolver="MAP * ~NOTFOUND"):
+    """Runs headless Chromium with no network but what `resolver` lets
+    through, and returns what it wrote."""
     profile = tempfile.mkdtemp(prefix="vortem-chromium-")
     try:
         return subprocess.run(
             ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             "--host-resolver-rules=MAP * ~NOTFOUND", "--user-data-dir=" + profile] + list(args),
+             "--host-resolver-rules=" + resolver, "--user-data-dir=" + profile] + list(args),
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=120, check=True).stdout
     finally:
         shutil.rmtree(profile, ignore_errors=True)

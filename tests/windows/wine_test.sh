@@ -520,7 +520,7 @@ printf 'h\n1,AL,%s,1,k,es,,,,Dise\xc3\xb1o de programas\n2,AL,Basic,1,k,en,,,,Ba
 printf 'h\n1,AL,%s,1,k,es,,,,Dise\xf1o de programas\n2,AL,Basic,1,k,en,,,,Basic text\n' \
   "$diseno_1252" >"$work/page_1252.csv"
 page_encoding_case() {
-  local name=$1 csv=$2 title=$3 course=$4 unit=$5
+  local name=$1 csv=$2 title=$3 course=$4 unit=$5 charset=${6:-}
   rm -rf "$work/linux" "$work/windows" && mkdir -p "$work/linux" "$work/windows"
   cp "$csv" "$work/linux/VorTem.csv" && cp "$csv" "$work/windows/VorTem.csv"
   run "$work/linux" "" "$linux" "$course" "$unit"
@@ -528,8 +528,8 @@ page_encoding_case() {
   local why=""
   [[ $(cat "$work/windows/status") == 0 && $(cat "$work/linux/status") == 0 ]] ||
     why+=" status windows $(cat "$work/windows/status"), linux $(cat "$work/linux/status");"
-  LC_ALL=C sed "s|^<title>Course .*</title>\$|<title>Course $title</title>|; s|^<h1>.*</h1>\$|<h1>$title</h1>|; s/\$/\r/" \
-    "$work/linux/Vortem.htm" >"$work/expected.htm"
+  LC_ALL=C sed "s|^<title>Course .*</title>\$|<title>Course $title</title>|; s|^<h1>.*</h1>\$|<h1>$title</h1>|
+    ${charset:+s|charset=[^\"]*\"|charset=$charset\"|}; s/\$/\r/" "$work/linux/Vortem.htm" >"$work/expected.htm"
   cmp -s "$work/expected.htm" "$work/windows/Vortem.htm" ||
     why+=" page [$(LC_ALL=C grep -a -m1 '^<h1>' "$work/windows/Vortem.htm" | tr -d '\r')], not [<h1>$title</h1>] or not the linux page;"
   if [[ -z $why ]]; then pass "page encoding: $name"; else fail "page encoding: $name" "$why"; fi
@@ -541,12 +541,34 @@ page_encoding_case "UTF-8 catalogue, a course the code page lacks (from the wide
 page_encoding_case "UTF-8 catalogue, an ASCII course" "$work/page_utf8.csv" "Curso" "Curso" "AL/$diseno_utf8"
 page_encoding_case "Windows-1252 catalogue, a course in the code page" "$work/page_1252.csv" \
   "$spanish_1252" "$spanish" "AL/$diseno_utf8"
-page_encoding_case "Windows-1252 catalogue, a course the code page lacks (as typed)" "$work/page_1252.csv" \
-  "$beyond_1252" "$beyond" "AL/$diseno_utf8"
-page_encoding_case "ASCII rows, a course in the code page (the command line's)" "$work/page_utf8.csv" \
-  "$spanish_1252" "$spanish" "AL/Basic"
+page_encoding_case "Windows-1252 catalogue, a course the code page lacks (character references)" \
+  "$work/page_1252.csv" 'Curso \&#20013;\&#25991; \&#349;' "$beyond" "AL/$diseno_utf8"
+page_encoding_case "ASCII rows, a course in the code page (the command line's, named as the code page)" \
+  "$work/page_utf8.csv" "$spanish_1252" "$spanish" "AL/Basic" windows-1252
 page_encoding_case "ASCII rows, a course the code page lacks (the whole name)" "$work/page_1252.csv" \
   "$beyond" "$beyond" "AL/Basic"
+# A UTF-8 catalogue with a row appended from a Windows-1252 export, the
+# bytes that code page leaves undefined among its text: a UTF-8 page, that
+# row converted as browsers read the code page.
+printf 'h\n1,AL,%s,1,k,es,,,,Dise\xc3\xb1o de programas\n1,AL,%s,2,o,es,Uso,,,Dise\xf1o \x81\x8d\x8f\x90\x9d\n' \
+  "$diseno_utf8" "$diseno_utf8" >"$work/page_mixed.csv"
+page_encoding_case "rows in both encodings, converted to UTF-8" "$work/page_mixed.csv" "$spanish" "$spanish" \
+  "AL/$diseno_utf8"
+
+# Served by a web server that names no charset, read in Chromium.
+if ! command -v python3 >/dev/null; then
+  skip "pages served to Chromium" "python3 is not installed"
+else
+  status=0
+  served=$(python3 "$(dirname "$0")/../browser/served_test.py" "$wine" "$windows" 2>&1) || status=$?
+  if ((status == 77)); then
+    skip "pages served to Chromium" "$served"
+  elif ((status == 0)); then
+    pass "pages served to Chromium with no charset read right ($(echo "$served" | tail -1))"
+  else
+    fail "pages served to Chromium" "$(echo "$served" | grep -v '^PASS')"
+  fi
+fi
 
 # Best fit: code page 1252 turns "AL/B\u0101sic" into "AL/Basic" in argv. With
 # both units in the catalogue, the one typed heads the page, as on Linux; the
