@@ -8,6 +8,7 @@
 #include "catalogue/lookup.h"
 #include "catalogue/selection.h"
 #include "page/course_page.h"
+#include "page/course_request.h"
 #include "page/page_file.h"
 #include "system/failure_reason.h"
 #include "system/file_failure.h"
@@ -70,36 +71,19 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
 
   // argc is 0 when not even the program name was passed: no argument either.
   if (argc <= 1) return sinArgumentos(consola, teclado, 1);
-  const std::size_t cuantos = static_cast<std::size_t>(argc);
-  const bool conUtf8 = tecleados.utf8.size() == cuantos;
-  const bool conCambios = conUtf8 && tecleados.changed.size() == cuantos;
-  consolaEnUtf8 = consolaEnUtf8 && conUtf8;
+  consolaEnUtf8 = consolaEnUtf8 && tecleados.utf8.size() == static_cast<std::size_t>(argc);
   // The arguments as the console shows them, each with the forms it is
   // looked up in; the first is the course.
-  std::vector<std::string> ListaArgumentos;
-  std::vector<TemaBuscado> Formas;
-  NombreDelCurso curso;
-  for (std::size_t i = 1; i < cuantos; ++i) {
-    const std::string argumento = argv[i];
-    if (argumento.find("))") != std::string::npos) continue;
-    const std::string& utf8 = conUtf8 ? tecleados.utf8[i] : argumento;
-    const bool cambiado = conCambios && tecleados.changed[i];
-    if (ListaArgumentos.empty()) curso = {argumento, conUtf8 ? utf8 : "", cambiado};
-    ListaArgumentos.push_back(consolaEnUtf8 ? utf8 : argumento);
-    Formas.push_back(temaBuscado(argumento, utf8, cambiado));
-  }
-  if (ListaArgumentos.empty()) return sinArgumentos(consola, teclado, 0);
+  const Pedido pedido = leerPedido(argc, argv, tecleados, consolaEnUtf8);
+  if (pedido.ListaArgumentos.empty()) return sinArgumentos(consola, teclado, 0);
 
   // Only rows of the units asked for can reach the page: the others are
   // read (a short line takes their later columns) but not kept.
-  std::vector<std::string> temas;
-  for (std::size_t i = 1; i < Formas.size(); ++i)
-    temas.insert(temas.end(), Formas[i].formas.begin(), Formas[i].formas.end());
   Catalogue ListaTotal;
   bool cargado;
   try {
     forgetFailure();
-    cargado = CargarCatalogo(kCatalogue, ListaTotal, FiltroTemas(temas));
+    cargado = CargarCatalogo(kCatalogue, ListaTotal, FiltroTemas(pedido.temas()));
   } catch (const std::bad_alloc&) {
     // A line longer than the memory can hold: what it held is freed by now.
     ListaTotal = Catalogue();
@@ -129,7 +113,7 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
   try {
     forgetFailure();
     guardado = GuardarArchivo(kPage, [&](std::ostream& pagina) {
-      resumen = EscribirPagina(ListaArgumentos, ListaTotal, pagina, consola, Formas, curso);
+      resumen = EscribirPagina(pedido.ListaArgumentos, ListaTotal, pagina, consola, pedido.Formas, pedido.curso);
     });
     if (!guardado) fallo = failureOf(kPage, true);
   } catch (const std::bad_alloc&) {
