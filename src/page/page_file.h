@@ -3,11 +3,15 @@
 #ifndef VORTEM_PAGE_PAGE_FILE_H_
 #define VORTEM_PAGE_PAGE_FILE_H_
 
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
-// Has `write` produce the contents of `path` (text mode) and saves them.
+// Has `write` produce the contents of `path` and saves them: in text mode
+// (`texto`), where Windows writes each line feed as CR LF, or else the bytes
+// as they are.
 // Where replacing the file gives what writing into it would give (a regular
 // file of the user's with one link, whose group and extended attributes a
 // new file can take, or no file yet, in a folder the user can write),
@@ -28,6 +32,23 @@
 // never opened for writing to ask whether it may be written. Returns false
 // when the file cannot be opened, written whole or put in place; `write` is
 // not called when opening fails.
-bool GuardarArchivo(const std::string& path, const std::function<void(std::ostream&)>& write);
+bool GuardarArchivo(const std::string& path, const std::function<void(std::ostream&)>& write, bool texto = true);
+
+// A file to save, and whether in text mode.
+struct ArchivoNuevo {
+  std::string path;
+  bool texto = true;
+};
+
+// Saves each of `archivos` as GuardarArchivo saves it, `write(i, out)` giving
+// the contents of file `i`; but new files that replace files of the same
+// file system are written through to the disk together, with one flush,
+// before any of them is put in place, so that each still lands whole or not
+// at all. One that cannot be saved leaves the others to be saved;
+// `failed(i)` is called right after file `i` failed, while the system's
+// error still tells why. Returns, for each, whether it was saved.
+std::vector<bool> GuardarArchivos(const std::vector<ArchivoNuevo>& archivos,
+                                  const std::function<void(std::size_t, std::ostream&)>& write,
+                                  const std::function<void(std::size_t)>& failed);
 
 #endif  // VORTEM_PAGE_PAGE_FILE_H_

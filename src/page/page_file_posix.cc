@@ -9,9 +9,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "page/fd_stream.h"
 #include "page/page_file.h"
@@ -342,32 +345,101 @@ Found findPage(const std::string& path, Descriptor& folder, std::string& name, O
 
 }  // namespace
 
-bool GuardarArchivo(const std::string& path, const std::function<void(std::ostream&)>& write) {
-  Descriptor folder;
+namespace {
+
+enum class Step {
+  kSaved,
+  kFailed,
+  kWritten,  // complete, and left to be written through to the disk and put in place
+};
+
+// Saves `path` as GuardarArchivo says. Where `later` is given, a new file
+// that replaces an old one and has no name yet is left there complete,
+// unflushed: the caller writes it through to the disk and puts it in place.
+// `folder` must outlive it.
+Step save(const std::string& path, const std::function<void(std::ostream&)>& write, Descriptor& folder,
+          std::unique_ptr<Replacement>* later) {
   std::string name;
   OldFile old;
   const Found found = findPage(path, folder, name, old);
+  const auto done = [](bool saved) { return saved ? Step::kSaved : Step::kFailed; };
   switch (found) {
-    case Found::kThroughPath: return writeInPlace(AT_FDCWD, path, write);
-    case Found::kWriteInto: return writeInPlace(folder.get(), name, write);
+    case Found::kThroughPath: return done(writeInPlace(AT_FDCWD, path, write));
+    case Found::kWriteInto: return done(writeInPlace(folder.get(), name, write));
     case Found::kRefused:
-    case Found::kFailed: return false;
+    case Found::kFailed: return Step::kFailed;
     case Found::kNoFile:
     case Found::kFile: break;
   }
   const bool replacing = found == Found::kFile;
-  Replacement replacement(folder.get(), name);
-  switch (replacement.create()) {
-    case Replacement::kRefused: return writeInPlace(folder.get(), name, write);  // a folder the user cannot write
-    case Replacement::kFailed: return false;
+  auto replacement = std::make_unique<Replacement>(folder.get(), name);
+  switch (replacement->create()) {
+    case Replacement::kRefused: return done(writeInPlace(folder.get(), name, write));  // a folder the user cannot write
+    case Replacement::kFailed: return Step::kFailed;
     case Replacement::kCreated: break;
   }
   if (replacing) {
-    switch (takeAttributes(replacement.fd(), old)) {
+    switch (takeAttributes(replacement->fd(), old)) {
       case Taking::kTaken: break;
-      case Taking::kCannot: return writeInPlace(folder.get(), name, write);
-      case Taking::kFailed: return false;
+      case Taking::kCannot: return done(writeInPlace(folder.get(), name, write));
+      case Taking::kFailed: return Step::kFailed;
     }
   }
-  return writeInto(replacement.fd(), write) && replacement.putInPlace(replacing);
+  if (!writeInto(replacement->fd(), write)) return Step::kFailed;
+  // A file with a name of its own must be put in place before the next one
+  // is made: a signal can remove only one (see replacement.h).
+  if (later != nullptr && replacing && replacement->anonymous()) {
+    *later = std::move(replacement);
+    return Step::kWritten;
+  }
+  return done(replacement->putInPlace(replacing));
+}
+
+}  // namespace
+
+// Text mode is Windows': here a file gets its bytes as they are.
+bool GuardarArchivo(const std::string& path, const std::function<void(std::ostream&)>& write, bool) {
+  Descriptor folder;
+  return save(path, write, folder, nullptr) == Step::kSaved;
+}
+
+std::vector<bool> GuardarArchivos(const std::vector<ArchivoNuevo>& archivos,
+                                  const std::function<void(std::size_t, std::ostream&)>& write,
+                                  const std::function<void(std::size_t)>& failed) {
+  std::vector<bool> saved(archivos.size(), false);
+  // Each waiting file holds two descriptors open: a few dozen at a time.
+  const std::size_t kBatch = 64;
+  for (std::size_t first = 0; first < archivos.size(); first += kBatch) {
+    const std::size_t end = std::min(archivos.size(), first + kBatch);
+    struct Waiting {
+      std::size_t index;
+      std::unique_ptr<Descriptor> folder;
+      std::unique_ptr<Replacement> file;
+    };
+    std::vector<Waiting> waiting;
+    for (std::size_t i = first; i < end; ++i) {
+      auto folder = std::make_unique<Descriptor>();
+      std::unique_ptr<Replacement> file;
+      const Step step = save(
+          archivos[i].path, [&](std::ostream& out) { write(i, out); }, *folder, &file);
+      if (step == Step::kWritten)
+        waiting.push_back({i, std::move(folder), std::move(file)});
+      else if (step == Step::kSaved)
+        saved[i] = true;
+      else
+        failed(i);
+    }
+    if (waiting.empty()) continue;
+    // One flush for all, before any of them takes its name: a power cut
+    // leaves each old file or its whole new one.
+    const bool flushed = syncfs(waiting.front().file->fd()) == 0;
+    for (Waiting& w : waiting) {
+      if (flushed && w.file->putInPlace(false))
+        saved[w.index] = true;
+      else
+        failed(w.index);
+      w.file.reset();
+    }
+  }
+  return saved;
 }

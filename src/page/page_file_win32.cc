@@ -30,7 +30,7 @@ bool markForDeletion(HANDLE file, bool mark) {
 // returns a text-mode descriptor for it (-1 on failure, nothing left). It
 // may be renamed while open, and its access list read and set through it
 // where the folder lets its owner do that.
-int createFresh(const std::string& path, std::string& temporary) {
+int createFresh(const std::string& path, std::string& temporary, int mode) {
   const unsigned long seed = GetCurrentProcessId() ^ GetTickCount();
   const DWORD kWriting = GENERIC_WRITE | DELETE;
   DWORD access = kWriting | READ_CONTROL | WRITE_DAC;
@@ -54,7 +54,7 @@ int createFresh(const std::string& path, std::string& temporary) {
       DeleteFileA(temporary.c_str());
       return -1;
     }
-    const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | _O_TEXT);
+    const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | mode);
     if (fd < 0) CloseHandle(file);  // the mark deletes it
     return fd;
   }
@@ -74,7 +74,7 @@ bool fill(int fd, const std::function<void(std::ostream&)>& write) {
 // runs writing into one page at once would leave a mix of both, so one
 // waits a while for the other, and the file is emptied only once it is
 // held. One that holds it for longer is another program that holds it.
-bool writeInPlace(const std::string& path, bool create, const std::function<void(std::ostream&)>& write) {
+bool writeInPlace(const std::string& path, bool create, const std::function<void(std::ostream&)>& write, int mode) {
   HANDLE file = INVALID_HANDLE_VALUE;
   for (int tries = 0; tries < 500 && file == INVALID_HANDLE_VALUE; ++tries) {  // ten seconds
     file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
@@ -91,7 +91,7 @@ bool writeInPlace(const std::string& path, bool create, const std::function<void
     SetLastError(error);
     return false;
   }
-  const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | _O_TEXT);
+  const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | mode);
   if (fd < 0) {
     CloseHandle(file);
     return false;
@@ -254,23 +254,24 @@ DWORD linkCount(const std::string& path) {
 
 }  // namespace
 
-bool GuardarArchivo(const std::string& name, const std::function<void(std::ostream&)>& write) {
+bool GuardarArchivo(const std::string& name, const std::function<void(std::ostream&)>& write, bool texto) {
+  const int mode = texto ? _O_TEXT : _O_BINARY;
   bool dangling;
   const std::string path = reachedFile(name, dangling);
-  if (dangling) return writeInPlace(name, true, write);  // the link's file is created through it
+  if (dangling) return writeInPlace(name, true, write, mode);  // the link's file is created through it
   if (!mayReplace(path)) return false;
-  if (linkCount(path) > 1) return writeInPlace(path, false, write);
+  if (linkCount(path) > 1) return writeInPlace(path, false, write, mode);
   WIN32_FILE_ATTRIBUTE_DATA old;
   const bool replacing = GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &old) != 0;
   std::string temporary;
-  const int fd = createFresh(path, temporary);
+  const int fd = createFresh(path, temporary, mode);
   if (fd < 0) return false;
   const HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
   // Where the new file cannot be made to look as the old page did, only
   // writing into the page keeps that.
   if (replacing && !(takeAttributes(file, old) && takeSecurity(file, path))) {
     _close(fd);  // the mark deletes it
-    return writeInPlace(path, false, write);
+    return writeInPlace(path, false, write, mode);
   }
   bool ok;
   try {
@@ -294,4 +295,18 @@ bool GuardarArchivo(const std::string& name, const std::function<void(std::ostre
   }
   _close(fd);
   return ok;
+}
+
+std::vector<bool> GuardarArchivos(const std::vector<ArchivoNuevo>& archivos,
+                                  const std::function<void(std::size_t, std::ostream&)>& write,
+                                  const std::function<void(std::size_t)>& failed) {
+  // Each file is flushed as it is put in place: Windows has no flush of a
+  // whole file system that a program may ask for.
+  std::vector<bool> saved(archivos.size(), false);
+  for (std::size_t i = 0; i < archivos.size(); ++i) {
+    saved[i] = GuardarArchivo(
+        archivos[i].path, [&](std::ostream& out) { write(i, out); }, archivos[i].texto);
+    if (!saved[i]) failed(i);
+  }
+  return saved;
 }

@@ -33,6 +33,8 @@ class Replacement {
   Creation create();
   // The new file, open for writing, once created.
   int fd() const { return fd_; }
+  // Whether it has no name until it is put in place.
+  bool anonymous() const { return anonymous_; }
   // Writes the file through to the disk when `durable`, then gives it
   // `name`, replacing what was there. Returns false, leaving `name` as it
   // was, when one of these steps fails.

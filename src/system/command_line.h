@@ -28,4 +28,11 @@ struct TypedArguments {
 };
 TypedArguments typedArguments(int argc, const char* const argv[]);
 
+// For a program that runs another's command line itself: the arguments
+// `utf8` (the program's name first), typed as they stand, as the system
+// would hand them over. `argv` gets argv's bytes (Windows: in its ANSI code
+// page, a letter it lacks as its best fit or '?'), and the result is what
+// typedArguments would give that program.
+TypedArguments typedAs(const std::vector<std::string>& utf8, std::vector<std::string>& argv);
+
 #endif  // VORTEM_SYSTEM_COMMAND_LINE_H_

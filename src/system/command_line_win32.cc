@@ -63,3 +63,19 @@ TypedArguments typedArguments(int argc, const char* const argv[]) {
     typed.changed.push_back(changedByCodePage(argv[i], typed.utf8[i]));
   return typed;
 }
+
+TypedArguments typedAs(const std::vector<std::string>& utf8, std::vector<std::string>& argv) {
+  TypedArguments typed;
+  argv.clear();
+  for (const std::string& text : utf8) {
+    // As Windows makes the ANSI command line of the wide one: best fit,
+    // and '?' for a letter with none.
+    std::wstring wide;
+    std::string ansi;
+    if (!widen(text, CP_UTF8, wide) || (!wide.empty() && !narrow(wide.c_str(), CP_ACP, ansi))) ansi = text;
+    argv.push_back(ansi);
+    typed.utf8.push_back(text);
+    typed.changed.push_back(changedByCodePage(ansi, text));
+  }
+  return typed;
+}

@@ -1,21 +1,26 @@
 #include "system/failure_reason.h"
 
 void EscribirPorQue(const FileFailure& fallo, bool pagina, std::ostream& consola) {
-  const char* archivo = pagina ? "Vortem.htm" : "VorTem.csv";
+  EscribirPorQue(fallo, pagina ? "Vortem.htm" : "VorTem.csv", pagina, consola);
+}
+
+void EscribirPorQue(const FileFailure& fallo, const std::string& archivo, bool escribir, std::ostream& consola) {
+  // A file named without a folder is in the working one.
+  const bool aqui = archivo.find_first_of("/\\") == std::string::npos;
   switch (fallo.trouble) {
     case Trouble::kUnknown: return;
     case Trouble::kMissing:
-      if (!pagina) return;  // the lines before say it
-      consola << "No existe la carpeta donde irIa el archivo Vortem.htm.";
+      if (!escribir) return;  // the lines before say it
+      consola << "No existe la carpeta donde irIa el archivo " << archivo << ".";
       break;
     case Trouble::kHeld:
       consola << "Otro programa tiene abierto el archivo " << archivo << ": ciErrelo y vuelva a intentarlo.";
       break;
     case Trouble::kDenied:
-      if (pagina)
-        consola << "No tiene permiso para escribir el archivo Vortem.htm en esta carpeta.";
+      if (escribir)
+        consola << "No tiene permiso para escribir el archivo " << archivo << (aqui ? " en esta carpeta." : ".");
       else
-        consola << "No tiene permiso para leer el archivo VorTem.csv.";
+        consola << "No tiene permiso para leer el archivo " << archivo << ".";
       break;
     case Trouble::kFolder: consola << archivo << " es una carpeta, no un archivo."; break;
     case Trouble::kReadOnly: consola << "El archivo " << archivo << " es de solo lectura."; break;
@@ -25,7 +30,7 @@ void EscribirPorQue(const FileFailure& fallo, bool pagina, std::ostream& consola
       consola << "El archivo " << archivo << " es mAs grande de lo que el sistema permite.";
       break;
     case Trouble::kOther:
-      consola << "El sistema dio el error " << fallo.code << (pagina ? " al guardar" : " al leer") << " el archivo "
+      consola << "El sistema dio el error " << fallo.code << (escribir ? " al guardar" : " al leer") << " el archivo "
               << archivo << ".";
       break;
   }

@@ -4,6 +4,7 @@
 #define VORTEM_SYSTEM_FAILURE_REASON_H_
 
 #include <ostream>
+#include <string>
 
 #include "system/file_failure.h"
 
@@ -11,5 +12,8 @@
 // the catalogue read, or the page (`pagina`) saved. Nothing when it gave
 // no reason, nor for a missing catalogue, which the lines before it tell.
 void EscribirPorQue(const FileFailure& fallo, bool pagina, std::ostream& consola);
+
+// The same for the file `archivo`, read or, when `escribir`, saved.
+void EscribirPorQue(const FileFailure& fallo, const std::string& archivo, bool escribir, std::ostream& consola);
 
 #endif  // VORTEM_SYSTEM_FAILURE_REASON_H_

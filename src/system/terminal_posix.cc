@@ -1,0 +1,5 @@
+#include <unistd.h>
+
+#include "system/terminal.h"
+
+bool standardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
