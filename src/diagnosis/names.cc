@@ -164,6 +164,12 @@ void foldAscii(std::string_view text, Put put) {
 
 }  // namespace
 
+std::string sinAcentos(std::string_view text) {
+  Fold fold;
+  fold.case_ = false;
+  return utf8Of(folded(caracteres(text), fold));
+}
+
 std::string plegado(std::string_view text) {
   if (!isAscii(text)) return utf8Of(folded(caracteres(text), Fold{}));
   // Most names are ASCII: folded a byte at a time.

@@ -19,6 +19,12 @@ std::string plegado(std::string_view text);
 // The same for a typed form, area and name apart: "al/basic analysis".
 std::string plegado(std::string_view area, std::string_view name);
 
+// `text`, read in its own encoding, with its letters' accents taken off in
+// their own case (Á A, ñ n, ß ss), blanks at its ends dropped and each run
+// of blanks inside made one space, characters that print as nothing
+// dropped. UTF-8.
+std::string sinAcentos(std::string_view text);
+
 // A hash of plegado(area, name), the same for names that fold alike, made
 // without building the folded form where the name is ASCII.
 std::uint64_t plegadoHash(std::string_view area, std::string_view name);

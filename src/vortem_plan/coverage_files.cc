@@ -1,0 +1,82 @@
+#include "vortem_plan/coverage_files.h"
+
+#include <algorithm>
+
+#include "encoding/utf8.h"
+#include "encoding/windows1252.h"
+
+namespace {
+
+// A field quoted where `separator`, a quote or a line break would cut it.
+std::string campo(const std::string& text, char separator) {
+  if (text.find_first_of(std::string("\"\r\n") + separator) == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+// What all the courses teach of a row together, at most its hours.
+Horas taughtByAll(const FilaDeLaRejilla& fila) {
+  Horas taught = 0;
+  for (const Horas h : fila.cursos)
+    if (h > 0) taught += h;
+  return std::min(taught, fila.horas.total());
+}
+
+const char* const kNiveles[] = {"Core-Tier1", "Core-Tier2"};
+
+// A text cell of the spreadsheet's grid. One that begins as a formula does
+// (=, +, -, @) would be run as one by the spreadsheet that opens the file: a
+// quote before it keeps it text, as spreadsheets themselves write it.
+std::string texto(const std::string& text) {
+  const bool formula = !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
+                                         text[0] == '\t' || text[0] == '\r');
+  return campo(formula ? "'" + text : text, ';');
+}
+
+}  // namespace
+
+std::string utf8De(std::string_view text) {
+  if (isUtf8(text)) return std::string(text);
+  std::string utf8;
+  decodeWindows1252(text, utf8);
+  return utf8;
+}
+
+std::string nombreDeCamino(const Camino& camino) { return camino.todos ? "*" : camino.ruta; }
+
+void escribirCobertura(const std::vector<Curso>& cursos, const Cobertura& cobertura, std::ostream& out) {
+  const char* const kLine = "\r\n";
+  out << "\xEF\xBB\xBF"
+      << "\xC3\x81rea;Tema;Core-Tier1;Core-Tier2";
+  for (const Curso& curso : cursos) out << ';' << texto(curso.nombre);
+  out << ";Total" << kLine;
+  for (std::size_t r = 0; r < cobertura.filas.size(); ++r) {
+    const FilaDeLaRejilla& fila = cobertura.filas[r];
+    out << texto(utf8De(fila.unit->area())) << ';' << texto(utf8De(fila.unit->typed())) << ';'
+        << escribirHoras(fila.horas.tier1, ',') << ';' << escribirHoras(fila.horas.tier2, ',');
+    for (const Horas h : fila.cursos) {
+      out << ';';
+      if (h >= 0) out << escribirHoras(h, ',');
+    }
+    out << ';' << escribirHoras(taughtByAll(fila), ',') << kLine;
+  }
+}
+
+void escribirResumen(const Cobertura& cobertura, std::ostream& out) {
+  out << "ruta,area,nivel,horas,horas_cubiertas,temas,temas_cubiertos\n";
+  for (std::size_t c = 0; c < cobertura.caminos.size(); ++c) {
+    const std::string ruta = campo(nombreDeCamino(cobertura.caminos[c]), ',');
+    for (std::size_t a = 0; a <= cobertura.areas.size(); ++a) {
+      const std::string area = a < cobertura.areas.size() ? campo(utf8De(cobertura.areas[a]), ',') : "";
+      for (int nivel = kTier1; nivel <= kTier2; ++nivel) {
+        const Cifras& cifras = cobertura.cifras[c][a][nivel];
+        out << ruta << ',' << area << ',' << kNiveles[nivel] << ',' << escribirHoras(cifras.horas) << ','
+            << escribirHoras(cifras.cubiertas) << ',' << cifras.temas << ',' << cifras.cubiertos << '\n';
+      }
+    }
+  }
+}

@@ -1,0 +1,86 @@
+#include "vortem_plan/output_folder.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <system_error>
+
+#include "vortem_plan/page_names.h"
+#include "vortem_plan/plan_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lower(std::string text) {
+  for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return text;
+}
+
+}  // namespace
+
+bool esPaginaDeVortem(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  // The page's last line, and a CR where Windows wrote it.
+  const std::string end = "<!-- EOF: Vortem.htm -->";
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  const std::streamoff tail = static_cast<std::streamoff>(end.size() + 2);
+  if (size < tail - 1) return false;
+  file.seekg(size >= tail ? size - tail : 0);
+  std::string last((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!last.empty() && last.back() == '\n') last.pop_back();
+  if (!last.empty() && last.back() == '\r') last.pop_back();
+  return last.size() >= end.size() && last.compare(last.size() - end.size(), end.size(), end) == 0;
+}
+
+CarpetaDeSalida::CarpetaDeSalida(std::string carpeta) : carpeta_(std::move(carpeta)) {
+  std::string text;
+  if (leerArchivo(ruta(kLista), text)) lista_ = leerLista(text);
+  std::set<std::string> ours;
+  for (const auto& entry : lista_) ours.insert(lower(entry.first));
+  std::error_code error;
+  for (fs::directory_iterator it(carpeta_, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    // A name a page could take, held by a file that is not one of ours.
+    if (!esNombreDePagina(name) || ours.count(lower(name)) != 0) continue;
+    std::error_code regular_error;
+    if (it->is_regular_file(regular_error) && esPaginaDeVortem(it->path().string())) continue;
+    ocupados_.push_back(lower(name));
+  }
+}
+
+std::vector<std::string> CarpetaDeSalida::nombrar(const std::vector<std::string>& cursos) const {
+  return nombrarPaginas(cursos, lista_, std::set<std::string>(ocupados_.begin(), ocupados_.end()));
+}
+
+std::string CarpetaDeSalida::ruta(const std::string& name) const { return carpeta_ + "/" + name; }
+
+bool CarpetaDeSalida::crear() const {
+  std::error_code error;
+  if (fs::is_directory(carpeta_, error)) return true;
+  fs::create_directories(carpeta_, error);
+  if (error) errno = error.value();
+  return !error;
+}
+
+std::vector<std::string> CarpetaDeSalida::sobrantes(const std::vector<std::string>& paginas) const {
+  std::set<std::string> now;
+  for (const std::string& pagina : paginas) now.insert(lower(pagina));
+  std::vector<std::string> left;
+  for (const auto& entry : lista_)
+    if (now.count(lower(entry.first)) == 0) left.push_back(entry.first);
+  return left;
+}
+
+bool CarpetaDeSalida::quitar(const std::string& name) const {
+  const std::string path = ruta(name);
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (error || !fs::is_regular_file(status) || !esPaginaDeVortem(path)) return true;  // not ours to remove
+  if (fs::remove(path, error)) return true;
+  errno = error.value();
+  return false;
+}

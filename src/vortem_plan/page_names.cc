@@ -1,0 +1,144 @@
+#include "vortem_plan/page_names.h"
+
+#include <algorithm>
+
+#include "diagnosis/names.h"
+
+const char kLista[] = ".vortem-plan.txt";
+
+namespace {
+
+const std::size_t kMostCharacters = 100;
+const char kExtension[] = ".htm";
+const char kFirstLine[] = "# Paginas de cursos que vortem-plan escribio en esta carpeta: archivo, tabulador, curso.";
+
+bool letterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+std::string lower(std::string text) {
+  for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return text;
+}
+
+// Names Windows gives its devices, with any extension, and the programme's
+// own page.
+bool reserved(const std::string& stem) {
+  const std::string name = lower(stem);
+  if (name == "con" || name == "prn" || name == "aux" || name == "nul" || name == "index") return true;
+  return name.size() == 4 && (name.compare(0, 3, "com") == 0 || name.compare(0, 3, "lpt") == 0) && name[3] >= '0' &&
+         name[3] <= '9';
+}
+
+// `stem` cut to leave room for `suffix` and the extension, on no dash.
+std::string fitted(std::string stem, const std::string& suffix) {
+  const std::size_t room = kMostCharacters - (sizeof kExtension - 1) - suffix.size();
+  if (stem.size() > room) stem.resize(room);
+  while (!stem.empty() && stem.back() == '-') stem.pop_back();
+  return stem + suffix + kExtension;
+}
+
+// Whether `archivo` is `stem` with a number, or none.
+bool ofStem(const std::string& archivo, const std::string& stem) {
+  if (archivo == fitted(stem, "")) return true;
+  const std::size_t extension = sizeof kExtension - 1;
+  const std::size_t dash = archivo.rfind('-');
+  if (dash == std::string::npos || archivo.size() < dash + 1 + extension) return false;
+  const std::string number = archivo.substr(dash + 1, archivo.size() - extension - dash - 1);
+  if (number.empty() || number.size() > 6 || number[0] == '0' ||
+      !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  return archivo == fitted(stem, "-" + number);
+}
+
+}  // namespace
+
+std::string raizDe(const std::string& curso) {
+  std::string stem;
+  for (const char c : sinAcentos(curso)) {
+    if (letterOrDigit(c) || c == '_')
+      stem += c;
+    else if (!stem.empty() && stem.back() != '-')
+      stem += '-';
+  }
+  while (!stem.empty() && (stem.back() == '-' || stem.back() == '_')) stem.pop_back();
+  while (!stem.empty() && stem.front() == '_') stem.erase(0, 1);
+  if (stem.empty()) stem = "curso";
+  if (reserved(stem)) stem += "-curso";
+  return stem;
+}
+
+bool esNombreDePagina(const std::string& archivo) {
+  const std::size_t extension = sizeof kExtension - 1;
+  if (archivo.size() <= extension || archivo.size() > kMostCharacters) return false;
+  if (archivo.compare(archivo.size() - extension, extension, kExtension) != 0) return false;
+  const std::string stem = archivo.substr(0, archivo.size() - extension);
+  if (reserved(stem)) return false;
+  return std::all_of(stem.begin(), stem.end(), [](char c) { return letterOrDigit(c) || c == '_' || c == '-'; });
+}
+
+std::vector<std::string> nombrarPaginas(const std::vector<std::string>& cursos,
+                                        const std::vector<std::pair<std::string, std::string>>& previos,
+                                        const std::set<std::string>& ocupados) {
+  std::vector<std::string> nombres(cursos.size());
+  std::set<std::string> used = ocupados;
+  used.insert("index.htm");
+  // First the names the last run gave, where they still fit their course.
+  for (std::size_t i = 0; i < cursos.size(); ++i) {
+    for (const auto& previo : previos) {
+      if (previo.second != cursos[i] || !esNombreDePagina(previo.first) || !ofStem(previo.first, raizDe(cursos[i])))
+        continue;
+      if (used.insert(lower(previo.first)).second) nombres[i] = previo.first;
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < cursos.size(); ++i) {
+    if (!nombres[i].empty()) continue;
+    const std::string stem = raizDe(cursos[i]);
+    for (std::size_t n = 1; nombres[i].empty(); ++n) {
+      const std::string name = fitted(stem, n == 1 ? "" : "-" + std::to_string(n));
+      if (used.insert(lower(name)).second) nombres[i] = name;
+    }
+  }
+  return nombres;
+}
+
+std::vector<std::pair<std::string, std::string>> leerLista(std::string_view text) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t tab = line.find('\t');
+    if (line.empty() || line.front() == '#' || tab == std::string_view::npos) continue;
+    const std::string archivo(line.substr(0, tab));
+    if (esNombreDePagina(archivo)) entries.emplace_back(archivo, std::string(line.substr(tab + 1)));
+  }
+  return entries;
+}
+
+void escribirLista(const std::vector<std::pair<std::string, std::string>>& paginas, std::ostream& out) {
+  out << kFirstLine << "\n";
+  for (const auto& pagina : paginas) {
+    // A course name is one line of the list: its line breaks and tabs as blanks.
+    std::string curso = pagina.second;
+    std::replace_if(
+        curso.begin(), curso.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    out << pagina.first << "\t" << curso << "\n";
+  }
+}
+
+std::string porciento(const std::string& text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    if (letterOrDigit(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += c;
+    } else {
+      const unsigned char b = static_cast<unsigned char>(c);
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
+  return out;
+}
