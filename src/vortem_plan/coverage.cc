@@ -33,6 +33,13 @@ bool Cobertura::cumple(std::size_t c, std::int64_t centesimas) const {
   return true;
 }
 
+Horas Cobertura::ensenadas(const FilaDeLaRejilla& fila, std::size_t c) const {
+  Horas sum = 0;
+  for (const Celda& celda : fila.cursos)
+    if (caminos[c].cursos[celda.curso]) sum += celda.horas;
+  return std::min(sum, fila.horas.total());
+}
+
 std::vector<std::size_t> Cobertura::caminosDeEstudiante() const {
   std::vector<std::size_t> student;
   // The first is the courses every student takes, the last every course.
@@ -74,7 +81,7 @@ Cobertura cubrir(const std::vector<Curso>& cursos, const HorasDelCatalogo& catal
   for (std::size_t a = 0; a < by_area.size(); ++a) {
     for (const Unit* unit : by_area[a]) {
       row_of[unit] = cob.filas.size();
-      cob.filas.push_back({unit, catalogo.horas(*unit), std::vector<Horas>(cursos.size(), -1)});
+      cob.filas.push_back({unit, catalogo.horas(*unit), {}});
       cob.area_de.push_back(a);
     }
   }
@@ -87,14 +94,13 @@ Cobertura cubrir(const std::vector<Curso>& cursos, const HorasDelCatalogo& catal
       if (unit == nullptr) continue;
       const TemaDelCurso& tema = curso.temas[t];
       FilaDeLaRejilla& fila = cob.filas[row_of[unit]];
-      Horas& cell = fila.cursos[c];
-      if (cell >= 0) {
+      if (!fila.cursos.empty() && fila.cursos.back().curso == c) {
         avisos.push_back({tema.linea, "el curso " + entreComillas(curso.nombre) + " nombra otra vez \"" +
                                           unit->shownName() + "\"; la pAgina lo tendrA dos veces y sus horas " +
                                           "cuentan una"});
         continue;
       }
-      cell = tema.todas ? fila.horas.total() : tema.horas;
+      fila.cursos.push_back({c, tema.todas ? fila.horas.total() : tema.horas});
       if (!tema.todas && tema.horas > fila.horas.total())
         avisos.push_back({tema.linea, "horas " + escribirHoras(tema.horas, ',') + " de \"" + unit->shownName() +
                                           "\" en " + entreComillas(curso.nombre) + ", mAs que las " +
@@ -107,12 +113,11 @@ Cobertura cubrir(const std::vector<Curso>& cursos, const HorasDelCatalogo& catal
   // Each course's hours, split by tier as the coverage splits them.
   cob.horas_de_curso.resize(cursos.size());
   for (const FilaDeLaRejilla& fila : cob.filas) {
-    for (std::size_t c = 0; c < cursos.size(); ++c) {
-      if (fila.cursos[c] < 0) continue;
-      const Horas taught = std::min(fila.cursos[c], fila.horas.total());
+    for (const Celda& celda : fila.cursos) {
+      const Horas taught = std::min(celda.horas, fila.horas.total());
       const Horas tier1 = std::min(fila.horas.tier1, taught);
-      cob.horas_de_curso[c].tier1 += tier1;
-      cob.horas_de_curso[c].tier2 += std::min(fila.horas.tier2, taught - tier1);
+      cob.horas_de_curso[celda.curso].tier1 += tier1;
+      cob.horas_de_curso[celda.curso].tier2 += std::min(fila.horas.tier2, taught - tier1);
     }
   }
 
@@ -129,14 +134,11 @@ Cobertura cubrir(const std::vector<Curso>& cursos, const HorasDelCatalogo& catal
   for (const std::string& ruta : rutas) cob.caminos.push_back(path(ruta, false));
   cob.caminos.push_back(path("*", true));
 
-  for (const Camino& camino : cob.caminos) {
+  for (std::size_t c = 0; c < cob.caminos.size(); ++c) {
     std::vector<std::array<Cifras, 2>> cifras(cob.areas.size() + 1);
     for (std::size_t r = 0; r < cob.filas.size(); ++r) {
       const FilaDeLaRejilla& fila = cob.filas[r];
-      Horas taught = 0;
-      for (std::size_t c = 0; c < cursos.size(); ++c)
-        if (camino.cursos[c] && fila.cursos[c] > 0) taught += fila.cursos[c];
-      taught = std::min(taught, fila.horas.total());
+      const Horas taught = cob.ensenadas(fila, c);
       const Horas covered[2] = {std::min(fila.horas.tier1, taught),
                                 std::min(fila.horas.tier2, taught - std::min(fila.horas.tier1, taught))};
       const Horas hours[2] = {fila.horas.tier1, fila.horas.tier2};

@@ -19,14 +19,19 @@
 #include "vortem_plan/hours.h"
 #include "vortem_plan/unit_hours.h"
 
+// A course that teaches a unit, and the hours of it it teaches as the plan
+// gives them.
+struct Celda {
+  std::size_t curso;
+  Horas horas;
+};
+
 // One unit of the grid: every unit with core hours, and every unit the
 // plan names.
 struct FilaDeLaRejilla {
   const Unit* unit;
   HorasDeTema horas;
-  // For each course, the hours it teaches of the unit as the plan gives
-  // them, or -1 where it does not teach it.
-  std::vector<Horas> cursos;
+  std::vector<Celda> cursos;  // the courses that teach it, in course order: few of all
 };
 
 // A way through the programme: the courses every student takes (ruta
@@ -75,6 +80,9 @@ struct Cobertura {
   // every student takes.
   std::vector<std::size_t> caminosDeEstudiante() const;
   const Cifras& programa(std::size_t c, Nivel nivel) const { return cifras[c].back()[nivel]; }
+  // The hours the courses of path `c` teach of a row together, at most its
+  // hours.
+  Horas ensenadas(const FilaDeLaRejilla& fila, std::size_t c) const;
 };
 
 // Computes the coverage of `cursos` over the units `catalogo` read; each

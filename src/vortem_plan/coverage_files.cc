@@ -18,14 +18,6 @@ std::string campo(const std::string& text, char separator) {
   return quoted + "\"";
 }
 
-// What all the courses teach of a row together, at most its hours.
-Horas taughtByAll(const FilaDeLaRejilla& fila) {
-  Horas taught = 0;
-  for (const Horas h : fila.cursos)
-    if (h > 0) taught += h;
-  return std::min(taught, fila.horas.total());
-}
-
 const char* const kNiveles[] = {"Core-Tier1", "Core-Tier2"};
 
 // A text cell of the spreadsheet's grid. One that begins as a formula does
@@ -35,6 +27,35 @@ std::string texto(const std::string& text) {
   const bool formula = !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
                                          text[0] == '\t' || text[0] == '\r');
   return campo(formula ? "'" + text : text, ';');
+}
+
+
+// Whether a cell of this text is the text itself: printable ASCII with no
+// separator or quote.
+bool plain(std::string_view text) {
+  for (const char c : text)
+    if (c < 0x20 || c > 0x7E || c == ';' || c == '"') return false;
+  return true;
+}
+
+bool formulaStart(std::string_view text) {
+  return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@');
+}
+
+// Appends a unit's area and its name as cells: most are plain ASCII, as
+// they are, and a large catalogue has many.
+void appendUnit(std::string& row, const Unit& unit) {
+  if (plain(unit.area()) && plain(unit.name()) && !formulaStart(unit.area())) {
+    row.append(unit.area());
+    row += ';';
+    row.append(unit.area());
+    row += '/';
+    row.append(unit.name());
+  } else {
+    row += texto(utf8De(unit.area()));
+    row += ';';
+    row += texto(utf8De(unit.typed()));
+  }
 }
 
 }  // namespace
@@ -54,15 +75,25 @@ void escribirCobertura(const std::vector<Curso>& cursos, const Cobertura& cobert
       << "\xC3\x81rea;Tema;Core-Tier1;Core-Tier2";
   for (const Curso& curso : cursos) out << ';' << texto(curso.nombre);
   out << ";Total" << kLine;
-  for (std::size_t r = 0; r < cobertura.filas.size(); ++r) {
-    const FilaDeLaRejilla& fila = cobertura.filas[r];
-    out << texto(utf8De(fila.unit->area())) << ';' << texto(utf8De(fila.unit->typed())) << ';'
-        << escribirHoras(fila.horas.tier1, ',') << ';' << escribirHoras(fila.horas.tier2, ',');
-    for (const Horas h : fila.cursos) {
-      out << ';';
-      if (h >= 0) out << escribirHoras(h, ',');
+  // A row at a time: a grid of many units is mostly empty cells.
+  std::string row;
+  for (const FilaDeLaRejilla& fila : cobertura.filas) {
+    row.clear();
+    appendUnit(row, *fila.unit);
+    row += ';';
+    row += escribirHoras(fila.horas.tier1, ',');
+    row += ';';
+    row += escribirHoras(fila.horas.tier2, ',');
+    std::size_t next = 0;
+    for (const Celda& celda : fila.cursos) {
+      row.append(celda.curso - next + 1, ';');
+      row += escribirHoras(celda.horas, ',');
+      next = celda.curso + 1;
     }
-    out << ';' << escribirHoras(taughtByAll(fila), ',') << kLine;
+    row.append(cursos.size() - next + 1, ';');
+    row += escribirHoras(cobertura.ensenadas(fila, cobertura.caminos.size() - 1), ',');
+    row += kLine;
+    out.write(row.data(), static_cast<std::streamsize>(row.size()));
   }
 }
 
@@ -75,7 +106,7 @@ void escribirResumen(const Cobertura& cobertura, std::ostream& out) {
       for (int nivel = kTier1; nivel <= kTier2; ++nivel) {
         const Cifras& cifras = cobertura.cifras[c][a][nivel];
         out << ruta << ',' << area << ',' << kNiveles[nivel] << ',' << escribirHoras(cifras.horas) << ','
-            << escribirHoras(cifras.cubiertas) << ',' << cifras.temas << ',' << cifras.cubiertos << '\n';
+            << escribirHoras(cifras.cubiertas) << ',' << cifras.temas << ',' << cifras.cubiertos << "\n";
       }
     }
   }

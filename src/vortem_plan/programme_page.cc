@@ -34,20 +34,36 @@ std::string porcentaje(Horas parte, Horas todo) { return escribirPorcentaje(part
 
 std::string porcentaje(std::int64_t centesimas) { return escribirHoras(centesimas * 10, ',') + "&nbsp;%"; }
 
-std::string nombreDeTema(const Unit& unit) { return html(utf8De(unit.typed())); }
+// Whether `text` reads the same in HTML and in any encoding: printable
+// ASCII that HTML does not read as markup.
+bool plain(std::string_view text) {
+  for (const char c : text)
+    if (c < 0x20 || c > 0x7E || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') return false;
+  return true;
+}
+
+// Appends a unit's name as vortem's command line takes it, for the page.
+void appendTema(std::string& out, const Unit& unit) {
+  // Most names are plain, and a large catalogue has many.
+  if (plain(unit.area()) && plain(unit.name())) {
+    out.append(unit.area());
+    out += '/';
+    out.append(unit.name());
+  } else {
+    out += html(utf8De(unit.typed()));
+  }
+}
+
+std::string nombreDeTema(const Unit& unit) {
+  std::string name;
+  appendTema(name, unit);
+  return name;
+}
 
 std::string caminoDicho(const Camino& camino) {
   if (camino.todos) return "Todos los cursos";
   if (camino.ruta.empty()) return "Cursos comunes";
   return "Cursos comunes y ruta " + html(camino.ruta);
-}
-
-// What the courses of path `c` teach of a row together, at most its hours.
-Horas taught(const Cobertura& cob, const FilaDeLaRejilla& fila, std::size_t c) {
-  Horas sum = 0;
-  for (std::size_t k = 0; k < fila.cursos.size(); ++k)
-    if (cob.caminos[c].cursos[k] && fila.cursos[k] > 0) sum += fila.cursos[k];
-  return std::min(sum, fila.horas.total());
 }
 
 void tierCells(const Cifras& cifras, std::ostream& out) {
@@ -168,28 +184,46 @@ void grid(const Programa& p, std::ostream& out) {
   for (std::size_t c = 0; c < p.cursos.size(); ++c)
     out << "<th scope=\"col\" class=\"curso\">" << html(p.cursos[c].nombre) << "</th>";
   out << "<th scope=\"col\">Total</th></tr></thead>\n";
+  // A row at a time, its empty cells in runs, each a bare <td> (HTML needs
+  // no end tag there): a grid of many units is mostly empty cells.
   std::string row;
+  std::string empties;
+  for (std::size_t c = 0; c < p.cursos.size(); ++c) empties += "<td>";
   for (std::size_t r = 0; r < cob.filas.size(); ++r) {
     if (r == 0 || cob.area_de[r] != cob.area_de[r - 1])
       out << (r == 0 ? "" : "</tbody>\n") << "<tbody>\n<tr class=\"area\"><th scope=\"rowgroup\" colspan=\""
           << p.cursos.size() + 4 << "\">" << html(utf8De(cob.areas[cob.area_de[r]])) << "</th></tr>\n";
     const FilaDeLaRejilla& fila = cob.filas[r];
-    row = "<tr><th scope=\"row\">" + nombreDeTema(*fila.unit) + "</th><td class=\"n\">" + horas(fila.horas.tier1) +
-          "</td><td class=\"n\">" + horas(fila.horas.tier2) + "</td>";
-    for (const Horas h : fila.cursos) {
-      if (h < 0)
-        row += "<td></td>";
-      else
-        row += std::string("<td class=\"n ") + shade(h, fila.horas.total()) + "\">" + horas(h) + "</td>";
+    row = "<tr><th scope=\"row\">";
+    appendTema(row, *fila.unit);
+    row += "</th><td class=\"n\">";
+    row += horas(fila.horas.tier1);
+    row += "</td><td class=\"n\">";
+    row += horas(fila.horas.tier2);
+    row += "</td>";
+    std::size_t next = 0;
+    for (const Celda& celda : fila.cursos) {
+      row.append(empties, 0, (celda.curso - next) * 4);
+      row += "<td class=\"n ";
+      row += shade(celda.horas, fila.horas.total());
+      row += "\">";
+      row += horas(celda.horas);
+      row += "</td>";
+      next = celda.curso + 1;
     }
-    const Horas total = taught(cob, fila, all);
+    row.append(empties, 0, (p.cursos.size() - next) * 4);
+    const Horas total = cob.ensenadas(fila, all);
     // A unit with no core hours, one the plan names, has nothing to cover.
     const char* state = fila.horas.total() == 0       ? "n"
                         : total == fila.horas.total() ? "n ok"
                         : total == 0                  ? "n no"
                                                       : "n parcial";
-    row += std::string("<td class=\"") + state + "\">" + horas(total) + "</td></tr>\n";
-    out << row;
+    row += "<td class=\"";
+    row += state;
+    row += "\">";
+    row += horas(total);
+    row += "</td></tr>\n";
+    out.write(row.data(), static_cast<std::streamsize>(row.size()));
   }
   if (!cob.filas.empty()) out << "</tbody>\n";
   out << "</table>\n</section>\n";
@@ -201,12 +235,16 @@ void gaps(const Programa& p, std::ostream& out) {
   out << "<section id=\"huecos\">\n<h2>Huecos</h2>\n";
   std::string rows;
   for (const FilaDeLaRejilla& fila : cob.filas) {
-    const Horas t = taught(cob, fila, all);
+    const Horas t = cob.ensenadas(fila, all);
     if (t >= fila.horas.total()) continue;
     const Horas tier1 = std::min(fila.horas.tier1, t);
-    rows += "<tr><th scope=\"row\">" + nombreDeTema(*fila.unit) + "</th><td class=\"n\">" +
-            horas(fila.horas.tier1 - tier1) + "</td><td class=\"n\">" +
-            horas(fila.horas.tier2 - std::min(fila.horas.tier2, t - tier1)) + "</td></tr>\n";
+    rows += "<tr><th scope=\"row\">";
+    appendTema(rows, *fila.unit);
+    rows += "</th><td class=\"n\">";
+    rows += horas(fila.horas.tier1 - tier1);
+    rows += "</td><td class=\"n\">";
+    rows += horas(fila.horas.tier2 - std::min(fila.horas.tier2, t - tier1));
+    rows += "</td></tr>\n";
   }
   if (rows.empty()) {
     out << "<p>Los cursos ense&ntilde;an todas las horas Core de todos los temas.</p>\n";
@@ -223,12 +261,10 @@ void overlaps(const Programa& p, std::ostream& out) {
   out << "<section id=\"solapes\">\n<h2>Temas que ense&ntilde;a m&aacute;s de un curso</h2>\n";
   std::string rows;
   for (const FilaDeLaRejilla& fila : p.cobertura.filas) {
-    if (std::count_if(fila.cursos.begin(), fila.cursos.end(), [](Horas h) { return h >= 0; }) < 2) continue;
+    if (fila.cursos.size() < 2) continue;
     std::string who;
-    for (std::size_t c = 0; c < fila.cursos.size(); ++c) {
-      if (fila.cursos[c] < 0) continue;
-      who += (who.empty() ? "" : "; ") + html(p.cursos[c].nombre) + ": " + horas(fila.cursos[c]) + "&nbsp;h";
-    }
+    for (const Celda& celda : fila.cursos)
+      who += (who.empty() ? "" : "; ") + html(p.cursos[celda.curso].nombre) + ": " + horas(celda.horas) + "&nbsp;h";
     rows += "<tr><th scope=\"row\">" + nombreDeTema(*fila.unit) + "</th><td class=\"n\">" + horas(fila.horas.total()) +
             "</td><td>" + who + "</td></tr>\n";
   }
@@ -252,7 +288,7 @@ void routes(const Programa& p, std::ostream& out) {
         << horas(cob.programa(c, kTier2).cubiertas - cob.programa(0, kTier2).cubiertas) << " horas Core-Tier2.</p>\n";
     std::string rows;
     for (const FilaDeLaRejilla& fila : cob.filas) {
-      const Horas added = taught(cob, fila, c) - taught(cob, fila, 0);
+      const Horas added = cob.ensenadas(fila, c) - cob.ensenadas(fila, 0);
       if (added > 0) rows += "<li>" + nombreDeTema(*fila.unit) + ": " + horas(added) + "&nbsp;h</li>\n";
     }
     if (!rows.empty()) out << "<ul>\n" << rows << "</ul>\n";
@@ -282,6 +318,7 @@ void told(const Programa& p, std::ostream& out) {
 }  // namespace
 
 std::string html(const std::string& text) {
+  if (text.find_first_of("&<>\"'") == std::string::npos) return text;
   std::string out;
   for (const char c : text) {
     switch (c) {
