@@ -29,7 +29,6 @@ std::string texto(const std::string& text) {
   return campo(formula ? "'" + text : text, ';');
 }
 
-
 // Whether a cell of this text is the text itself: printable ASCII with no
 // separator or quote.
 bool plain(std::string_view text) {

@@ -71,10 +71,11 @@ std::vector<FilaDelPlan> leerTextoDelPlan(std::string_view text) {
       if (separator == ';') swapSeparators(field);
       fields.push_back(field);
     }
-    if (header || std::all_of(fields.begin(), fields.end(), blank)) continue;
+    if (header) continue;
+    for (std::string& text : fields) text = textoDelPlan(text);
+    if (std::all_of(fields.begin(), fields.end(), blank)) continue;
     fields.resize(std::max<std::size_t>(fields.size(), 4));
-    filas.push_back(
-        {linea, textoDelPlan(fields[0]), textoDelPlan(fields[1]), textoDelPlan(fields[2]), textoDelPlan(fields[3])});
+    filas.push_back({linea, fields[0], fields[1], fields[2], fields[3]});
   }
   return filas;
 }
