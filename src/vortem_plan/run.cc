@@ -205,7 +205,7 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
   const bool progreso = standardOutputIsTerminal();
   std::ostream nada(nullptr);  // vortem's console report of each page: not wanted here
   bool fallido = false;
-  GuardarArchivos(
+  const std::vector<bool> guardados = GuardarArchivos(
       nuevos,
       [&](std::size_t i, std::ostream& out) {
         if (i < paginas) {
@@ -242,8 +242,17 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
 
   salida << "\n";
   resumir(cobertura, o.reglas, salida);
-  salida << "En " << mostrar(o.carpeta) << ": index.htm, cobertura.csv, resumen.csv y " << paginas
-         << (paginas == 1 ? " pAgina de curso.\n" : " pAginas de cursos.\n");
+  // What stands saved: a file that failed is told above.
+  std::string hechos;
+  const char* const kOurs[] = {"index.htm", "cobertura.csv", "resumen.csv"};
+  for (std::size_t i = 0; i < 3; ++i)
+    if (guardados[paginas + i]) hechos += std::string(hechos.empty() ? "" : ", ") + kOurs[i];
+  const std::size_t bien = static_cast<std::size_t>(
+      std::count(guardados.begin(), guardados.begin() + static_cast<std::ptrdiff_t>(paginas), true));
+  salida << "En " << mostrar(o.carpeta) << ": " << (hechos.empty() ? "" : hechos + " y ");
+  if (bien != paginas) salida << bien << " de ";
+  salida << paginas << (paginas == 1 ? " pAgina de curso.\n" : " pAginas de cursos.\n");
+
   salida.flush();
   if (fallido || !salida) return 2;
   bool cumple = true;
