@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "h\n,,,\n\n   ,\nA,AL/B\nA\nA,AL/C,R,2,extra,columns\n",
                  {{5, "A", "AL/B", "", ""}, {6, "A", "", "", ""}, {7, "A", "AL/C", "R", "2"}}},
         PlanCase{"HeaderOnlyOrNothing", "CURSO,TEMA,RUTA,HORAS", {}},
+        // Found by the fuzz target: a quoted line break is no course.
+        PlanCase{"ARowOfALineBreakIsEmpty", "h\n\"\n\",,,\nA,AL/B,,\n", {{4, "A", "AL/B", "", ""}}},
+
         PlanCase{"NulEndsAField", std::string("h\nA\0B,AL/X\0Y,,\n", 16), {{2, "A", "AL/X", "", ""}}}),
     [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
