@@ -6,10 +6,13 @@ The first shape quotes only some texts and ends lines with LF; the second
 quotes every field and ends lines with CR LF, as spreadsheets and databases
 export them.
 
-usage: benchmark.py [--rows N] [--runs N] [--unit-runs N] [--vortem PATH] [--temas PATH] [--instructions]
-                    [--scaling] [--temas-units N]
+usage: benchmark.py [--rows N] [--runs N] [--unit-runs N] [--vortem PATH] [--temas PATH] [--plan PATH]
+                    [--instructions] [--scaling] [--temas-units N]
 
-Standard input of every command is /dev/null. Also times vortem-temas' full
+Standard input of every command is /dev/null. Also times vortem-plan with a
+plan of 40 courses x 8 units beside vortem-temas' listing of the same
+catalogue, on both shapes and in many units. Also times vortem-temas' full
+
 list with its warnings beside vortem with 10 units and beside `wc -l`, also on
 the same rows in many more units (--temas-units, 90,000 by default; 0 for
 none), and compares 1 unit argument with 200 on our program.
@@ -51,8 +54,9 @@ def run_once(argv, cwd):
         start = time.perf_counter()
         status = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + argv,
                                 cwd=cwd, stdin=stdin, stdout=sink).returncode
-        # vortem-temas ends with 1 when it warns, as it does on these catalogues.
-        if status not in ((0, 1) if os.path.basename(argv[0]) == "vortem-temas" else (0,)):
+        # vortem-temas ends with 1 when it warns, as it does on these
+        # catalogues; vortem-plan when a plan falls short of the rules.
+        if status not in ((0, 1) if os.path.basename(argv[0]) in ("vortem-temas", "vortem-plan") else (0,)):
             sys.exit("%s ended with status %d" % (argv[0], status))
         wall = time.perf_counter() - start
     with open(report) as f:
@@ -105,6 +109,7 @@ def main():
                         help="runs of our program alone for 1 against 200 units (cheap, and noisy)")
     parser.add_argument("--vortem", default=os.path.join(HERE, "..", "build", "vortem"))
     parser.add_argument("--temas", default=os.path.join(HERE, "..", "build", "vortem-temas"))
+    parser.add_argument("--plan", default=os.path.join(HERE, "..", "build", "vortem-plan"))
     parser.add_argument("--instructions", action="store_true",
                         help="also count instructions for 1 and 200 units with callgrind")
     parser.add_argument("--scaling", action="store_true",
@@ -114,6 +119,7 @@ def main():
     args = parser.parse_args()
     vortem = os.path.abspath(args.vortem)
     args.temas = os.path.abspath(args.temas)
+    args.plan = os.path.abspath(args.plan)
 
     work = tempfile.mkdtemp(prefix="vortem-bench-")
     try:
@@ -125,7 +131,34 @@ def main():
         shutil.rmtree(work)
 
 
+def write_plan(folder, units):
+    """Plan.csv: 40 courses of 8 units each, spread over the catalogue; 30
+    every student takes, 5 in each of two routes."""
+    step = max(1, units // 320)
+    with open(os.path.join(folder, "Plan.csv"), "w") as f:
+        f.write("CURSO,TEMA,RUTA,HORAS\n")
+        for c in range(40):
+            route = "" if c < 30 else ("Sistemas" if c < 35 else "Datos")
+            for k in range(8):
+                f.write("Curso %d,%s,%s,\n" % (c, unit(((c * 8 + k) * step) % units), route))
+
+
+def bench_plan(work, units, args):
+    """vortem-plan with a plan of 40 courses x 8 units, pages and coverage
+    saved (replacing the last run's after the first), beside vortem-temas'
+    listing of the same catalogue and wc -l."""
+    write_plan(work, units)
+    results = measure({"vortem-plan": [args.plan], "vortem-temas": [args.temas], "wc -l": ["wc", "-l", "VorTem.csv"]},
+                      work, args.runs)
+    plan, temas = results["vortem-plan"], results["vortem-temas"]
+    print("vortem-plan, 40 courses x 8 units, %d units in the catalogue: %.3f s, peak %.1f MB; vortem-temas %.3f s; "
+          "vortem-plan / vortem-temas %.2fx; / wc -l %.2fx"
+          % (units, plan[0], plan[1] / 1e6, temas[0], plan[0] / temas[0], plan[0] / results["wc -l"][0]))
+    shutil.rmtree(os.path.join(work, "Plan"), ignore_errors=True)
+
+
 def bench_shape(shape, flags, work, vortem, args):
+
     catalogue = os.path.join(work, "VorTem.csv")
     with open(catalogue, "wb") as out:
         subprocess.run([sys.executable, os.path.join(HERE, "make_catalogue.py")] + flags + [str(args.rows)],
@@ -158,6 +191,7 @@ def bench_shape(shape, flags, work, vortem, args):
 
     print("vortem-temas / wc -l %.2fx; peak %.1f MB"
           % (results["vortem-temas"][0] / results["wc -l"][0], results["vortem-temas"][1] / 1e6))
+    bench_plan(work, 3000, args)
     if args.temas_units:
         # The same rows in many small units: what vortem-temas keeps and
         # checks of each unit grows with them.
@@ -170,6 +204,7 @@ def bench_shape(shape, flags, work, vortem, args):
         print("vortem-temas, %d rows in %d units: %.3f s, peak %.1f MB; wc -l %.3f s; vortem-temas / wc -l %.2fx"
               % (args.rows, args.temas_units, temas["vortem-temas"][0], temas["vortem-temas"][1] / 1e6,
                  temas["wc -l"][0], temas["vortem-temas"][0] / temas["wc -l"][0]))
+        bench_plan(many, args.temas_units, args)
         os.remove(os.path.join(many, "VorTem.csv"))
 
     one_unit = [vortem, "Curso", unit(0)]

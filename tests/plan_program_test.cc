@@ -116,9 +116,9 @@ TEST_F(Plan, FiguresWorkedByHand) {
             "\nPlan.csv, lInea 8, curso \"Cuatro\":\n"
             "\"XX/Missing\": vortem no lo encuentra, ni se le parece ningUn tema.\n"
             "\nRuta \"R\": Core-Tier1 100% (3,5 de 3,5 horas), Core-Tier2 72,2% (6,5 de 9 horas): no cumple; "
-            "Core-Tier2 por debajo del 80% en AL y en el programa.\n"
+            "Core-Tier2 por debajo del 80% en AL.\n"
             "Ruta \"S\": Core-Tier1 57,1% (2 de 3,5 horas), Core-Tier2 55,5% (5 de 9 horas): no cumple; faltan "
-            "horas Core-Tier1 en NC; Core-Tier2 por debajo del 80% en AL y en el programa.\n"
+            "horas Core-Tier1 en NC; Core-Tier2 por debajo del 80% en AL.\n"
             "En Plan: index.htm, cobertura.csv, resumen.csv y 4 pAginas de cursos.\n");
   EXPECT_EQ(readFile(work() / "Plan" / "cobertura.csv"),
             "\xEF\xBB\xBF\xC3\x81rea;Tema;Core-Tier1;Core-Tier2;Uno;Dos;Tres;Cuatro;Total\r\n"

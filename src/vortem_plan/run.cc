@@ -100,9 +100,10 @@ void resumir(const Cobertura& cob, const Reglas& reglas, std::ostream& salida) {
       salida << "no cumple";
       const std::string tier1 = faltan(cob, c, kTier1, reglas.minimo);
       const std::string tier2 = faltan(cob, c, kTier2, reglas.minimo);
+      // Where the programme falls short, so does an area.
       if (!tier1.empty()) salida << "; faltan horas Core-Tier1 en " << tier1;
       if (!tier2.empty()) salida << "; Core-Tier2 por debajo del " << minimo << " en " << tier2;
-      if (t1.cubiertas != t1.horas || !alcanza(t2.cubiertas, t2.horas, reglas.minimo)) salida << " y en el programa";
+
     }
     salida << ".\n";
   }
