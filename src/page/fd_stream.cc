@@ -20,7 +20,7 @@ int closeDescriptor(int fd) {
 }
 
 // Returns the bytes written, or -1 on an error other than an interruption.
-long writeSome(int fd, const char* data, std::size_t size) {
+long writeSome(int fd, const char* data, std::size_t size, bool texto) {
 #ifdef _WIN32
   // As _write writes a text-mode descriptor, each LF reaches the file as
   // CR LF; but through WriteFile itself, so that a failure leaves Windows'
@@ -32,7 +32,7 @@ long writeSome(int fd, const char* data, std::size_t size) {
   char text[2 * 8192];
   std::size_t length = 0;
   for (std::size_t i = 0; i < take; ++i) {
-    if (data[i] == '\n') text[length++] = '\r';
+    if (data[i] == '\n' && texto) text[length++] = '\r';
     text[length++] = data[i];
   }
   for (std::size_t done = 0; done < length;) {
@@ -46,6 +46,7 @@ long writeSome(int fd, const char* data, std::size_t size) {
   }
   return static_cast<long>(take);
 #else
+  (void)texto;  // text mode is Windows'
   ssize_t n;
   do {
     n = ::write(fd, data, size);
@@ -56,11 +57,11 @@ long writeSome(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
-FdBuffer::FdBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+FdBuffer::FdBuffer(int fd, bool texto) : fd_(fd), texto_(texto) { setp(buffer_, buffer_ + sizeof buffer_); }
 
 bool FdBuffer::writeAll(const char* data, std::size_t size) {
   while (size > 0 && !failed_) {
-    const long n = writeSome(fd_, data, size);
+    const long n = writeSome(fd_, data, size, texto_);
     if (n <= 0) {
       failed_ = true;
       error_ = n < 0 && errno != 0 ? errno : EIO;
@@ -92,17 +93,17 @@ FdBuffer::int_type FdBuffer::overflow(int_type ch) {
 
 int FdBuffer::sync() { return flushAll() ? 0 : -1; }
 
-bool writeInto(int fd, const std::function<void(std::ostream&)>& write) {
-  FdBuffer buffer(fd);
+bool writeInto(int fd, const std::function<void(std::ostream&)>& write, bool texto) {
+  FdBuffer buffer(fd, texto);
   std::ostream out(&buffer);
   write(out);
   return buffer.flushAll();
 }
 
-bool writeAndClose(int fd, const std::function<void(std::ostream&)>& write) {
+bool writeAndClose(int fd, const std::function<void(std::ostream&)>& write, bool texto) {
   bool ok;
   try {
-    ok = writeInto(fd, write);
+    ok = writeInto(fd, write, texto);
   } catch (...) {
     closeDescriptor(fd);
     throw;

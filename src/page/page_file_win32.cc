@@ -30,7 +30,7 @@ bool markForDeletion(HANDLE file, bool mark) {
 // returns a text-mode descriptor for it (-1 on failure, nothing left). It
 // may be renamed while open, and its access list read and set through it
 // where the folder lets its owner do that.
-int createFresh(const std::string& path, std::string& temporary, int mode) {
+int createFresh(const std::string& path, std::string& temporary) {
   const unsigned long seed = GetCurrentProcessId() ^ GetTickCount();
   const DWORD kWriting = GENERIC_WRITE | DELETE;
   DWORD access = kWriting | READ_CONTROL | WRITE_DAC;
@@ -54,7 +54,7 @@ int createFresh(const std::string& path, std::string& temporary, int mode) {
       DeleteFileA(temporary.c_str());
       return -1;
     }
-    const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | mode);
+    const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | _O_TEXT);
     if (fd < 0) CloseHandle(file);  // the mark deletes it
     return fd;
   }
@@ -62,8 +62,8 @@ int createFresh(const std::string& path, std::string& temporary, int mode) {
 }
 
 // Has `write` fill `fd` without closing it; false when a byte was lost.
-bool fill(int fd, const std::function<void(std::ostream&)>& write) {
-  FdBuffer buffer(fd);
+bool fill(int fd, const std::function<void(std::ostream&)>& write, bool texto) {
+  FdBuffer buffer(fd, texto);
   std::ostream out(&buffer);
   write(out);
   return buffer.flushAll();
@@ -74,7 +74,7 @@ bool fill(int fd, const std::function<void(std::ostream&)>& write) {
 // runs writing into one page at once would leave a mix of both, so one
 // waits a while for the other, and the file is emptied only once it is
 // held. One that holds it for longer is another program that holds it.
-bool writeInPlace(const std::string& path, bool create, const std::function<void(std::ostream&)>& write, int mode) {
+bool writeInPlace(const std::string& path, bool create, const std::function<void(std::ostream&)>& write, bool texto) {
   HANDLE file = INVALID_HANDLE_VALUE;
   for (int tries = 0; tries < 500 && file == INVALID_HANDLE_VALUE; ++tries) {  // ten seconds
     file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
@@ -91,12 +91,12 @@ bool writeInPlace(const std::string& path, bool create, const std::function<void
     SetLastError(error);
     return false;
   }
-  const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | mode);
+  const int fd = _open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | _O_TEXT);
   if (fd < 0) {
     CloseHandle(file);
     return false;
   }
-  return writeAndClose(fd, write);
+  return writeAndClose(fd, write, texto);
 }
 
 // Whether two names of files stand in the same folder, however each names
@@ -255,27 +255,26 @@ DWORD linkCount(const std::string& path) {
 }  // namespace
 
 bool GuardarArchivo(const std::string& name, const std::function<void(std::ostream&)>& write, bool texto) {
-  const int mode = texto ? _O_TEXT : _O_BINARY;
   bool dangling;
   const std::string path = reachedFile(name, dangling);
-  if (dangling) return writeInPlace(name, true, write, mode);  // the link's file is created through it
+  if (dangling) return writeInPlace(name, true, write, texto);  // the link's file is created through it
   if (!mayReplace(path)) return false;
-  if (linkCount(path) > 1) return writeInPlace(path, false, write, mode);
+  if (linkCount(path) > 1) return writeInPlace(path, false, write, texto);
   WIN32_FILE_ATTRIBUTE_DATA old;
   const bool replacing = GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &old) != 0;
   std::string temporary;
-  const int fd = createFresh(path, temporary, mode);
+  const int fd = createFresh(path, temporary);
   if (fd < 0) return false;
   const HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
   // Where the new file cannot be made to look as the old page did, only
   // writing into the page keeps that.
   if (replacing && !(takeAttributes(file, old) && takeSecurity(file, path))) {
     _close(fd);  // the mark deletes it
-    return writeInPlace(path, false, write, mode);
+    return writeInPlace(path, false, write, texto);
   }
   bool ok;
   try {
-    ok = fill(fd, write);
+    ok = fill(fd, write, texto);
   } catch (...) {
     _close(fd);
     throw;

@@ -353,6 +353,54 @@ check_temas() {
 check_temas "vortem-temas lists the sample"
 check_temas "vortem-temas searches and suggests" "AL/Basic Analisys" database
 
+# vortem-plan, built beside each program, on a plan: the same status, the
+# Linux console with CR LF line ends, the same files; the pages and the
+# programme's page with CR LF line ends (text mode, as vortem writes its
+# page), the grid and the figures byte for byte (each format's own line
+# ends). The plan names a course with accents and one with a letter the code
+# page lacks, in a UTF-8 and in a Windows-1252 catalogue.
+check_plan() {
+  local name=$1 csv=$2
+  rm -rf "$work/plan" && mkdir -p "$work/plan/linux" "$work/plan/windows"
+  for side in linux windows; do
+    cp "$csv" "$work/plan/$side/VorTem.csv"
+    cp "$work/plan.csv" "$work/plan/$side/Plan.csv"
+  done
+  run "$work/plan/linux" "" "$(dirname "$linux")/vortem-plan"
+  LC_ALL=C.UTF-8 run "$work/plan/windows" "" "$wine" "$(dirname "$windows")/vortem-plan.exe"
+  local why=""
+  [[ $(cat "$work/plan/windows/status") == "$(cat "$work/plan/linux/status")" ]] ||
+    why+=" status windows $(cat "$work/plan/windows/status"), linux $(cat "$work/plan/linux/status");"
+  # A pipe gets the console in the code page, 1252 here.
+  sed 's/$/\r/' "$work/plan/linux/stdout" | iconv -f UTF-8 -t CP1252 | cmp -s - "$work/plan/windows/stdout" ||
+    why+=" console texts differ;"
+
+  [[ $(cd "$work/plan/linux/Plan" && ls -A) == "$(cd "$work/plan/windows/Plan" && ls -A)" ]] ||
+    why+=" files [$(cd "$work/plan/windows/Plan" && ls -A | tr '\n' ' ')];"
+  local file
+  for file in "$work/plan/linux/Plan"/*; do
+    file=$(basename "$file")
+    if [[ $file == *.csv ]]; then
+      cmp -s "$work/plan/linux/Plan/$file" "$work/plan/windows/Plan/$file" || why+=" $file differs;"
+    else
+      sed 's/$/\r/' "$work/plan/linux/Plan/$file" | cmp -s - "$work/plan/windows/Plan/$file" ||
+        why+=" $file is not the linux one with CR LF;"
+    fi
+  done
+  if [[ -z $why ]]; then pass "vortem-plan: $name"; else fail "vortem-plan: $name" "$why"; fi
+}
+{
+  echo "CURSO,TEMA,RUTA,HORAS"
+  printf 'Programaci\xc3\xb3n,AL/Basic Analysis,,\nProgramaci\xc3\xb3n,AL/Dise\xc3\xb1o,,1\n'
+  printf 'C\xc3\xa1lculo \xce\xbb,AL/Basic Analysis,Teor\xc3\xada,\nRedes,NC/Introduction,Sistemas,\nRedes,XX/Nada,Sistemas,\n'
+} >"$work/plan.csv"
+{ cat "$sample"; printf '99,AL,Dise\xc3\xb1o,1,t,es,,2,1,\xc3\x81rboles\n'; } >"$work/plan-utf8.csv"
+{ cat "$sample"; printf '99,AL,Dise\xf1o,1,t,es,,2,1,\xc1rboles\n'; } >"$work/plan-1252.csv"
+check_plan "a plan over a UTF-8 catalogue" "$work/plan-utf8.csv"
+check_plan "a plan over a Windows-1252 catalogue" "$work/plan-1252.csv"
+
+
+
 # vortem-temas answers a unit argument as vortem looks it up: in the code
 # page, then in the wide command line's UTF-8, in either catalogue. Its
 # output to a pipe is in the console's code page (1252 here), a letter the
