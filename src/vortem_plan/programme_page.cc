@@ -19,7 +19,8 @@ const char kHead[] =
     "thead th{background:#eee}\n"
     "th[scope=row]{text-align:left;font-weight:normal}\n"
     ".n{text-align:right;white-space:nowrap}\n"
-    "th.curso{writing-mode:vertical-rl;transform:rotate(180deg);white-space:nowrap;font-weight:normal}\n"
+    "th.curso{vertical-align:bottom;font-weight:normal}\n"
+    "th.curso span{writing-mode:vertical-rl;transform:rotate(180deg);white-space:nowrap}\n"
     "tr.area th{background:#e4e4e4;text-align:left}\n"
     ".s1{background:#dbe9f6}.s2{background:#a9cce3}.s3{background:#5fa3d0}.s4{background:#2a6fa8;color:#fff}\n"
     ".ok{background:#cdebcd}.parcial{background:#f7ebc0}.no{background:#f4c7c7}\n"
@@ -182,7 +183,8 @@ void grid(const Programa& p, std::ostream& out) {
          "cada curso; el total, a lo sumo las del tema</caption>\n<thead><tr><th scope=\"col\">Tema</th>"
          "<th scope=\"col\">Core-Tier1</th><th scope=\"col\">Core-Tier2</th>";
   for (std::size_t c = 0; c < p.cursos.size(); ++c)
-    out << "<th scope=\"col\" class=\"curso\">" << html(p.cursos[c].nombre) << "</th>";
+    out << "<th scope=\"col\" class=\"curso\"><span>" << html(p.cursos[c].nombre) << "</span></th>";
+
   out << "<th scope=\"col\">Total</th></tr></thead>\n";
   // A row at a time, its empty cells in runs, each a bare <td> (HTML needs
   // no end tag there): a grid of many units is mostly empty cells.

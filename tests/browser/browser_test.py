@@ -22,8 +22,8 @@ UNITS = ["AL/Basic Analysis", "XX/Nothing", "IM/Database Systems"]
 
 
 class Node:
-    def __init__(self, tag, parent=None):
-        self.tag, self.parent, self.children, self.text = tag, parent, [], ""
+    def __init__(self, tag, parent=None, attrs=()):
+        self.tag, self.parent, self.children, self.text, self.attrs = tag, parent, [], "", list(attrs)
 
     def all_text(self):
         return self.text + "".join(c.all_text() for c in self.children)
@@ -43,7 +43,8 @@ class Tree(html.parser.HTMLParser):
         self.root = self.current = Node("#document")
 
     def handle_starttag(self, tag, attrs):
-        node = Node(tag, self.current)
+        node = Node(tag, self.current, attrs)
+
         self.current.children.append(node)
         if tag not in self.VOID:
             self.current = node
