@@ -146,7 +146,6 @@ TEST_F(Plan, APlanWithoutRoutesThatMeetsEveryRuleEndsWithZero) {
   // Settable rules, each area held to them: 86% is more than AL's share.
   EXPECT_EQ(plan({"--minimo-tier2", "86"}).status, 1);
   EXPECT_EQ(plan({"--minimo-tier2=85", "--meta-tier2", "85,7"}).status, 0);
-
 }
 
 // Each course's page is the page vortem writes for the course and its units
@@ -340,6 +339,27 @@ TEST_F(Plan, ARunThatReplacesPagesFlushesOnce) {
 
   EXPECT_EQ(renames, 7u) << calls;
   EXPECT_LT(calls.find("syncfs("), calls.find("rename")) << calls;
+}
+
+}  // namespace
+
+namespace {
+
+// Output to a pipe whose reader has left (| head) ends the run as such tools
+// end, but only once the files are saved.
+TEST_F(Plan, AReaderThatLeavesEarlyFindsTheFilesSaved) {
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  // More to say than any output buffer holds: a thousand units not found.
+  std::string text = kPlanWithRoutes;
+  for (int i = 0; i < 1000; ++i) text += "Cinco,XX/Missing " + std::to_string(i) + ",,\n";
+  writeFile(work() / "Plan.csv", text);
+  RunOptions options;
+  options.stdout_reader_gone = true;
+  const Outcome o = plan({}, options);
+  EXPECT_NE(o.status, 0);
+  EXPECT_NE(readFile(work() / "Plan" / "resumen.csv"), "");
+  EXPECT_EQ(readFile(work() / "Plan" / "Cuatro.htm"), vortemPage({"Cuatro", "AL/A", "XX/Missing", "SE/D"}));
+  EXPECT_TRUE(fs::exists(work() / "Plan" / "Cinco.htm"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,6 @@ void resumir(const Cobertura& cob, const Reglas& reglas, std::ostream& salida) {
       // Where the programme falls short, so does an area.
       if (!tier1.empty()) salida << "; faltan horas Core-Tier1 en " << tier1;
       if (!tier2.empty()) salida << "; Core-Tier2 por debajo del " << minimo << " en " << tier2;
-
     }
     salida << ".\n";
   }
@@ -139,6 +139,9 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
   }
   const Cobertura cobertura = cubrir(cursos, catalogo, avisos);
 
+  // The report waits for the files: a reader of the output that leaves
+  // early (| head) must not cut the save short.
+  std::ostringstream informe;
   // A unit argument vortem does not find, answered as vortem-temas answers it.
   Answers answers(catalogo.units());
   std::vector<NoEncontrado> no_encontrados;
@@ -147,9 +150,9 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
       const TemaDelCurso& tema = cursos[c].temas[t];
       if (!tema.cuenta || cobertura.unidades[c][t] != nullptr) continue;
       no_encontrados.push_back({tema.linea, cursos[c].nombre, tema.tema});
-      salida << "\n"
-             << mostrar(o.plan) << ", lInea " << tema.linea << ", curso " << entreComillas(cursos[c].nombre) << ":";
-      answers.print({Argumento{temaBuscado(tema.tema, tema.tema), tema.tema}}, salida);
+      informe << "\n"
+              << mostrar(o.plan) << ", lInea " << tema.linea << ", curso " << entreComillas(cursos[c].nombre) << ":";
+      answers.print({Argumento{temaBuscado(tema.tema, tema.tema), tema.tema}}, informe);
     }
   }
 
@@ -168,8 +171,8 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
     dichos.push_back("VorTem.csv: " + std::to_string(del_catalogo.size() - kCatalogueLines) +
                      " encabezados mAs con horas que no son un nUmero");
   if (!dichos.empty()) {
-    salida << "\nAvisos: " << avisos.size() + del_catalogo.size() << "\n";
-    for (const std::string& dicho : dichos) salida << dicho << "\n";
+    informe << "\nAvisos: " << avisos.size() + del_catalogo.size() << "\n";
+    for (const std::string& dicho : dichos) informe << dicho << "\n";
   }
 
   // The files: each course's page, then the programme's.
@@ -241,7 +244,7 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
     }
   }
 
-  salida << "\n";
+  salida << informe.str() << "\n";
   resumir(cobertura, o.reglas, salida);
   // What stands saved: a file that failed is told above.
   std::string hechos;
