@@ -142,10 +142,9 @@ std::vector<std::string> partirOrden(std::string_view line, Shell shell) {
     } else if (shell == Shell::kSh && c == '\'') {
       quotedWord = true;
       for (++i; i < line.size() && line[i] != '\''; ++i) word += line[i];
-    } else if (shell == Shell::kSh && c == '\\') {
+    } else if (c == (shell == Shell::kSh ? '\\' : '^')) {  // each shell's escape
       if (i + 1 < line.size()) word += line[++i];
-    } else if (shell == Shell::kCmd && c == '^') {
-      if (i + 1 < line.size()) word += line[++i];
+
     } else if (shell == Shell::kCmd && c == '%' && i + 1 < line.size() && line[i + 1] == '%') {
       word += '%';
       ++i;

@@ -89,7 +89,8 @@ bool leerArchivo(const std::string& path, std::string& text) {
   while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
   const bool failed = std::ferror(file) != 0;
   const int error = errno;
-  std::fclose(file);
+  (void)std::fclose(file);  // read only: nothing a close could lose
+
   errno = error;
   return !failed;
 }

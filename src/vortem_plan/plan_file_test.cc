@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Found by the fuzz target: a quoted line break is no course.
         PlanCase{"ARowOfALineBreakIsEmpty", "h\n\"\n\",,,\nA,AL/B,,\n", {{4, "A", "AL/B", "", ""}}},
 
-        PlanCase{"NulEndsAField", std::string("h\nA\0B,AL/X\0Y,,\n", 16), {{2, "A", "AL/X", "", ""}}}),
+        PlanCase{"NulEndsAField", std::string("h\nA\0B,AL/X\0Y,,\n", 15) + '\0', {{2, "A", "AL/X", "", ""}}}),
     [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.name); });
 
 TEST(PlanCourses, TellWhatTheRowsCannotSayAndKeepTheRest) {
@@ -88,16 +88,15 @@ TEST(PlanCourses, TellWhatTheRowsCannotSayAndKeepTheRest) {
   EXPECT_TRUE(cursos[1].temas[2].cuenta);
   EXPECT_EQ(cursos[1].temas[2].horas, 1500);
   EXPECT_EQ(rutasDe(cursos), std::vector<std::string>{"Datos"});
-  std::vector<std::string> told;
-  for (const AvisoDelPlan& aviso : avisos) told.push_back(std::to_string(aviso.linea) + ": " + aviso.texto);
-  EXPECT_EQ(told, (std::vector<std::string>{
-                      "3: el curso \"Algoritmos\" estA aquI en la ruta \"Sistemas\" y en la lInea 2 en los cursos "
-                      "comunes; cuenta en los cursos comunes",
-                      "4: la fila no tiene nombre de curso; no cuenta",
-                      "5: horas \"dos\" de \"NC/X\" en \"Redes\", que no son un nUmero (2, 1.5, 1,5); no cuentan",
-                      "6: \"NC/Y))\" en \"Redes\" tiene \"))\"; vortem ignora un argumento asI y no lo busca",
-                      "7: el nombre del curso \"C))\" tiene \"))\": vortem lo ignora y toma por curso su primer tema",
-                  }));
+  std::string told;
+  for (const AvisoDelPlan& aviso : avisos) told += std::to_string(aviso.linea) + ": " + aviso.texto + "\n";
+  EXPECT_EQ(told,
+            "3: el curso \"Algoritmos\" estA aquI en la ruta \"Sistemas\" y en la lInea 2 en los cursos comunes; "
+            "cuenta en los cursos comunes\n"
+            "4: la fila no tiene nombre de curso; no cuenta\n"
+            "5: horas \"dos\" de \"NC/X\" en \"Redes\", que no son un nUmero (2, 1.5, 1,5); no cuentan\n"
+            "6: \"NC/Y))\" en \"Redes\" tiene \"))\"; vortem ignora un argumento asI y no lo busca\n"
+            "7: el nombre del curso \"C))\" tiene \"))\": vortem lo ignora y toma por curso su primer tema\n");
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ Pedido pedidoDe(const Curso& curso) {
   std::vector<std::string> argv;
   const TypedArguments tecleados = typedAs(typed, argv);
   std::vector<const char*> pointers;
+  pointers.reserve(argv.size());
   for (const std::string& arg : argv) pointers.push_back(arg.c_str());
   return leerPedido(static_cast<int>(pointers.size()), pointers.data(), tecleados, false);
 }
@@ -160,6 +161,7 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
   std::stable_sort(avisos.begin(), avisos.end(),
                    [](const AvisoDelPlan& a, const AvisoDelPlan& b) { return a.linea < b.linea; });
   std::vector<std::string> dichos;
+  dichos.reserve(avisos.size() + kCatalogueLines + 1);
   for (const AvisoDelPlan& aviso : avisos)
     dichos.push_back(aviso.linea == 0
                          ? mostrar(o.plan) + ": " + aviso.texto
@@ -178,7 +180,9 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
   // The files: each course's page, then the programme's.
   const CarpetaDeSalida carpeta(o.carpeta);
   std::vector<std::string> nombres;
+  nombres.reserve(cursos.size());
   for (const Curso& curso : cursos) nombres.push_back(curso.nombre);
+
   const std::vector<std::string> archivos = carpeta.nombrar(nombres);
   std::vector<ArchivoNuevo> nuevos;
   std::vector<std::size_t> curso_de;  // the course of each page
