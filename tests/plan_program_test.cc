@@ -363,3 +363,25 @@ TEST_F(Plan, AReaderThatLeavesEarlyFindsTheFilesSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+// A catalogue saved with ";" between its columns gives vortem no unit: told
+// once, and each unit's answer points there.
+TEST_F(Plan, ACatalogueVortemDoesNotReadIsToldOnce) {
+  std::string catalogue = kCatalogue;
+  for (char& c : catalogue) c = c == ',' ? ';' : c;
+  writeFile(work() / "VorTem.csv", catalogue);
+  writeFile(work() / "Plan.csv", "CURSO,TEMA,RUTA,HORAS\nUno,AL/A,,\n");
+  const Outcome o = plan();
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out.substr(0, o.out.find("\nCursos comunes")),
+            "\nPlan.csv, lInea 2, curso \"Uno\":\n"
+            "\"AL/A\": vortem no lo encuentra, ni se le parece ningUn tema.\n"
+            "  (vortem no lee VorTem.csv como se quiso escribir: vea los avisos)\n"
+            "\nAvisos: 1\n"
+            "VorTem.csv: vortem no lee este archivo como se quiso escribir (otro separador, UTF-16 o lIneas "
+            "terminadas sOlo en CR); vortem-temas dice quE hacer\n");
+}
+
+}  // namespace

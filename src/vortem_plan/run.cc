@@ -10,6 +10,8 @@
 #include "catalogue/selection.h"
 #include "diagnosis/answers.h"
 #include "diagnosis/display.h"
+#include "diagnosis/file_checks.h"
+
 #include "page/course_page.h"
 #include "page/course_request.h"
 #include "page/page_file.h"
@@ -143,8 +145,10 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
   // The report waits for the files: a reader of the output that leaves
   // early (| head) must not cut the save short.
   std::ostringstream informe;
-  // A unit argument vortem does not find, answered as vortem-temas answers it.
-  Answers answers(catalogo.units());
+  // A unit argument vortem does not find, answered as vortem-temas answers
+  // it; where the catalogue is not read as it was meant, each answer says so.
+  const bool ilegible = mirarArchivo(kCatalogue).unreadable();
+  Answers answers(catalogo.units(), ilegible ? "vortem no lee VorTem.csv como se quiso escribir: vea los avisos" : "");
   std::vector<NoEncontrado> no_encontrados;
   for (std::size_t c = 0; c < cursos.size(); ++c) {
     for (std::size_t t = 0; t < cursos[c].temas.size(); ++t) {
@@ -166,14 +170,22 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
     dichos.push_back(aviso.linea == 0
                          ? mostrar(o.plan) + ": " + aviso.texto
                          : mostrar(o.plan) + ", lInea " + std::to_string(aviso.linea) + ": " + aviso.texto);
+  // A catalogue vortem does not read as it was meant finds no unit: said
+  // once, and vortem-temas tells why and what to do.
+  if (ilegible)
+    dichos.push_back(
+        "VorTem.csv: vortem no lee este archivo como se quiso escribir (otro separador, UTF-16 o "
+        "lIneas terminadas sOlo en CR); vortem-temas dice quE hacer");
   const std::vector<AvisoDelPlan>& del_catalogo = catalogo.avisos();
+
   for (std::size_t i = 0; i < del_catalogo.size() && i < kCatalogueLines; ++i)
     dichos.push_back("VorTem.csv, lInea " + std::to_string(del_catalogo[i].linea) + ": " + del_catalogo[i].texto);
   if (del_catalogo.size() > kCatalogueLines)
     dichos.push_back("VorTem.csv: " + std::to_string(del_catalogo.size() - kCatalogueLines) +
                      " encabezados mAs con horas que no son un nUmero");
   if (!dichos.empty()) {
-    informe << "\nAvisos: " << avisos.size() + del_catalogo.size() << "\n";
+    informe << "\nAvisos: " << avisos.size() + del_catalogo.size() + (ilegible ? 1 : 0) << "\n";
+
     for (const std::string& dicho : dichos) informe << dicho << "\n";
   }
 
