@@ -172,19 +172,18 @@ INSTANTIATE_TEST_SUITE_P(
             "3,AL,Ana\xE2\x80\x8Blisis,1,k,es,,,,T\n",
             "\"HCI/Dise\xC3\xB1o<U+00A0>Centrado\" (lInea 2): el nombre tiene un espacio duro (<U+00A0>), que "
             "parece un blanco y no lo es; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
-            "\"AL/Ana\xCC\x81lisis\" (lInea 3): el nombre tiene acentos escritos aparte de su letra, como los "
+            "\"AL/Ana<U+0301>lisis\" (lInea 3): el nombre tiene acentos escritos aparte de su letra, como los "
             "copia un PDF o un Mac; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
             "\"AL/Ana<U+200B>lisis\" (lInea 4): el nombre tiene caracteres que no se ven, como los copia una "
             "pAgina web; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
-            "\"AL/Ana\xCC\x81lisis\" (lInea 3) y \"AL/Ana<U+200B>lisis\" (lInea 4): sOlo difieren en los acentos "
+            "\"AL/Ana<U+0301>lisis\" (lInea 3) y \"AL/Ana<U+200B>lisis\" (lInea 4): sOlo difieren en los acentos "
             "y caracteres que no se ven; para vortem son dos temas\n"},
-        WarningCase{
-            "CharactersTheCommandLineReads",
-            "1,NC,\"Modelo \"\"cliente\"\"\",1,k,en,,,,T\n2,PL,Uso de $HOME,1,k,en,,,,T\n",
-            "\"NC/Modelo \"cliente\"\" (lInea 2): el nombre tiene \", $, ` o \\, que la lInea de comandos lee "
-            "aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
-            "\"PL/Uso de $HOME\" (lInea 3): el nombre tiene \", $, ` o \\, que la lInea de comandos lee aparte; "
-            "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
+        WarningCase{"CharactersTheCommandLineReads",
+                    "1,NC,\"Modelo \"\"cliente\"\"\",1,k,en,,,,T\n2,PL,Uso de $HOME,1,k,en,,,,T\n",
+                    "'NC/Modelo \"cliente\"' (lInea 2): el nombre tiene \", $, ` o \\, que la lInea de comandos lee "
+                    "aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+                    "'PL/Uso de $HOME' (lInea 3): el nombre tiene \", $, ` o \\, que la lInea de comandos lee aparte; "
+                    "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
         // A row of empty cells of a unit that has rows of its own is counted with them.
         WarningCase{"RowsOfEmptyCellsBesideAnEmptyName", "1,,,1,k,en,,,,T\n,,,,,,,,,\n",
                     "\"/\" (lIneas 2-3): el Area estA vacIa; el nombre estA vacIo; vortem sOlo lo encuentra con el "

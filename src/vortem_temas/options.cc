@@ -61,6 +61,7 @@ Opciones leerOpciones(int argc, const char* const argv[], const std::vector<std:
     const std::string word = argv[i];
     if (word.find("))") == std::string::npos && !course) {
       course = true;
+      opciones.curso = argumento(word, utf8Of(i));
       if (dropped) opciones.curso_tomado = utf8Of(i);
       continue;
     }

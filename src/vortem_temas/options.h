@@ -2,6 +2,7 @@
 #ifndef VORTEM_VORTEM_TEMAS_OPTIONS_H_
 #define VORTEM_VORTEM_TEMAS_OPTIONS_H_
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct Opciones {
   // With --vortem, where the course typed holds "))": the argument vortem
   // takes for the course instead, which is then no unit of the page.
   std::string curso_tomado;
+  // With --vortem, the argument vortem takes for the course, if any.
+  std::optional<Argumento> curso;
 };
 
 // Reads `argv[1]`...; `utf8`, when it holds `argc` texts, is the same in

@@ -12,6 +12,7 @@
 #include "diagnosis/answers.h"
 #include "diagnosis/checks.h"
 #include "diagnosis/display.h"
+#include "diagnosis/exports.h"
 #include "diagnosis/file_checks.h"
 #include "diagnosis/search.h"
 #include "diagnosis/unit_checks.h"
@@ -72,7 +73,12 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   const FormaDelArchivo forma = mirarArchivo(catalogo);
   Units units(isShown);
   Warnings warnings(opciones.todos ? &salida : nullptr);
-  Checks checks(units, warnings, forma.unreadable());
+  Checks checks(units, warnings, forma.misread());
+  // The units as the file meant them, where vortem reads them otherwise.
+  Units meant([](std::string_view, std::string_view) { return false; });
+  const bool shifted = forma.corrimiento.columnas != 0;
+  if (!forma.unreadable()) checks.reread(meant, forma.corrimiento.columnas);
+  if (!forma.misread()) checks.nameColumns(forma.extra_columns);
 
   // No row is kept: each unit's summary is all that is needed.
   Catalogue nada;
@@ -90,10 +96,11 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   }
   checks.finish();
   checkFile(forma, catalogo, checks, units, isShown, warnings);
-  if (!forma.unreadable()) checkUnits(units, warnings);
+  if (!forma.misread()) checkUnits(units, warnings);
 
   printUnits(units, !opciones.palabras.empty() || !opciones.temas.empty(), salida);
   printEncoding(checks, forma, salida);
+  printUnreadColumns(forma.extra_columns, checks.unreadColumns(), salida);
   bool todas = true;
   if (!opciones.curso_tomado.empty()) {
     salida << "\nvortem ignora el nombre del curso escrito, por tener \"))\", y toma por curso el argumento "
@@ -103,14 +110,19 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   }
   // Where vortem does not read the whole file as it is meant, a unit not
   // found may stand where it does not look.
+  const std::string why = shifted ? "las columnas del archivo estAn corridas (vea los avisos)"
+                                  : "su nombre tiene una coma sin comillas, y vortem lo corta ahI (vea los avisos)";
   std::string nota;
-  if (forma.unreadable())
+  if (forma.misread())
     nota = "vortem no lee este archivo como se quiso escribir: vea los avisos";
   else if (checks.ctrlZ().first != 0)
     nota = "vortem deja de leer el archivo en la lInea " + std::to_string(checks.ctrlZ().first) + ": vea los avisos";
   Answers answers(units, nota);
+  answers.meant(meant, why);
+  // The course that "))" put in the place of the one typed is told above.
+  if (opciones.curso && opciones.curso_tomado.empty()) todas = answers.course(*opciones.curso, salida) && todas;
   todas = answers.print(opciones.temas, salida) && todas;
-  todas = printMissing(shown.search(), units, salida) && todas;
+  todas = printMissing(shown.search(), units, salida, &meant, why) && todas;
   warnings.print(salida);
   salida.flush();
   if (!salida) {

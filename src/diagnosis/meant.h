@@ -1,0 +1,45 @@
+// Rows as they were meant, where vortem reads them otherwise: every row of
+// a file whose columns are shifted, and a row whose unit name holds a comma
+// that an exporter left unquoted, which vortem cuts there. Kept as units of
+// their own, so that an answer can say where a unit stands that vortem
+// does not find. It reads lines and never changes them.
+#ifndef VORTEM_DIAGNOSIS_MEANT_H_
+#define VORTEM_DIAGNOSIS_MEANT_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/knowledge_area.h"
+#include "diagnosis/units.h"
+
+class Relectura {
+ public:
+  // Rows as meant go to `meant`; the file's lines are shifted by `shift`
+  // columns (0 for none).
+  Relectura(Units& meant, std::size_t shift) : meant_(meant), shift_(shift) {}
+
+  // Line `Linea`, `line`, of `columns` columns, which vortem read as `KA`.
+  // Where it was meant otherwise, adds the row as meant to the units; where
+  // a name cut at its commas is why, returns how many columns the cut took
+  // (0 otherwise).
+  std::size_t row(std::size_t Linea, std::string_view line, std::size_t columns, const Fila& KA);
+
+  // The name the last cut line meant, and what vortem read of it as name
+  // and kind.
+  const std::string& cutName() const { return name_; }
+
+ private:
+  Units& meant_;
+  std::size_t shift_;
+  std::string name_;
+};
+
+// The columns a name cut at unquoted commas took in `cells`, where the
+// row's kind (k, t or o) and its row number then stand that many columns
+// on, and each piece after a comma begins with a blank, as words after a
+// comma do; 0 where that is not so.
+std::size_t cutAt(const std::vector<std::string>& cells);
+
+#endif  // VORTEM_DIAGNOSIS_MEANT_H_
