@@ -4,6 +4,7 @@
 #define VORTEM_SYSTEM_FAILURE_REASON_H_
 
 #include <ostream>
+#include <string>
 
 #include "system/file_failure.h"
 
@@ -11,5 +12,9 @@
 // the catalogue read, or the page (`pagina`) saved. Nothing when it gave
 // no reason, nor for a missing catalogue, which the lines before it tell.
 void EscribirPorQue(const FileFailure& fallo, bool pagina, std::ostream& consola);
+
+// Writes the line that says that the working folder holds the catalogue
+// by a near name, `hallado` (see nearName), and what to rename it to.
+void EscribirNombreParecido(const std::string& hallado, std::ostream& consola);
 
 #endif  // VORTEM_SYSTEM_FAILURE_REASON_H_

@@ -20,6 +20,7 @@
 #include "diagnosis/warnings.h"
 #include "system/failure_reason.h"
 #include "system/file_failure.h"
+#include "system/near_name.h"
 #include "vortem_temas/listing.h"
 
 namespace {
@@ -88,10 +89,13 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
     const FileFailure fallo = failureOf(catalogo, false);
     errores << "Error de lectura de archivo\n"
             << "No se pudo leer el archivo VorTem.csv de esta carpeta." << std::endl;
-    if (fallo.trouble == Trouble::kMissing)
+    if (fallo.trouble == Trouble::kMissing) {
       errores << "No hay un archivo VorTem.csv en esta carpeta." << std::endl;
-    else
+      const std::string parecido = nearName(catalogo);
+      if (!parecido.empty()) EscribirNombreParecido(parecido, errores);
+    } else {
       EscribirPorQue(fallo, false, errores);
+    }
     return 2;
   }
   checks.finish();
