@@ -148,7 +148,8 @@ void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
     cell_.column = quotes_.empty() ? 0 : quotes_.back().column;
     cell_.shown = unit.shown;
   }
-  if (unit.shown && !quiet_ && cut != 0) {
+  // A cut line is told for the unit meant as well as the one vortem reads.
+  if (!quiet_ && cut != 0 && (unit.shown || relectura_->cutShown())) {
     cutName(Linea, cut, KA);
   } else if (unit.shown && !quiet_) {
     columns(Linea, count);

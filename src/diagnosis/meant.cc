@@ -49,6 +49,6 @@ std::size_t Relectura::row(std::size_t Linea, std::string_view line, std::size_t
   for (std::size_t i = 1; i <= k; ++i) name_ += "," + cells[2 + i];
   cells.erase(cells.begin() + 3, cells.begin() + 3 + static_cast<std::ptrdiff_t>(k));
   cells[2] = name_;
-  meant_.add(Linea, rowFrom(cells, 0));
+  shown_ = meant_.add(Linea, rowFrom(cells, 0)).shown;
   return k;
 }

@@ -26,14 +26,16 @@ class Relectura {
   // (0 otherwise).
   std::size_t row(std::size_t Linea, std::string_view line, std::size_t columns, const Fila& KA);
 
-  // The name the last cut line meant, and what vortem read of it as name
-  // and kind.
+  // The name the last cut line meant, and whether its unit as meant is
+  // shown.
   const std::string& cutName() const { return name_; }
+  bool cutShown() const { return shown_; }
 
  private:
   Units& meant_;
   std::size_t shift_;
   std::string name_;
+  bool shown_ = false;
 };
 
 // The columns a name cut at unquoted commas took in `cells`, where the

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diagnosis/exports.h"
 #include "diagnosis/names.h"
 
 namespace {
@@ -111,8 +112,10 @@ std::string unitOf(const Unit& unit) { return unit.typedForm() + " (" + describe
 
 void checkUnits(const Units& units, Warnings& warnings) {
   for (const Unit& unit : units.all()) {
-    // Lines cut at a comma in the name are told as such.
+    // Lines cut at a comma in the name are told as such, and so is a
+    // formula saved in place of a name.
     if (!unit.shown || unit.phantom() || unit.cut_rows >= unit.rows) continue;
+    if (pareceFormula(unit.area()) || pareceFormula(unit.name())) continue;
     if (!unit.reachesPage()) {
       warnings.add(Aviso::kNeverFound,
                    [&] { return unitOf(unit) + ": sOlo tiene filas de tipo desconocido; vortem no lo encuentra"; });

@@ -76,7 +76,7 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   Warnings warnings(opciones.todos ? &salida : nullptr);
   Checks checks(units, warnings, forma.misread());
   // The units as the file meant them, where vortem reads them otherwise.
-  Units meant([](std::string_view, std::string_view) { return false; });
+  Units meant(isShown);
   const bool shifted = forma.corrimiento.columnas != 0;
   if (!forma.unreadable()) checks.reread(meant, forma.corrimiento.columnas);
   if (!forma.misread()) checks.nameColumns(forma.extra_columns);
