@@ -299,6 +299,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "en la 5, \"1\"; el Area estA en la 3, el nombre en la 4, el tipo en la 6 y las horas en la 9 y la "
                     "10, y vortem no encuentra ningUn tema. Borre la columna 1 y guarde de nuevo el archivo\n",
                     true},
+        // Re-read as meant, a short line has an area code and no name (found
+        // by the fuzz target: fuzz/regressions/temas/shifted-line-without-a-name).
+        WarningCase{"ShiftedWithALineThatEndsAtTheArea",
+                    "Semestre,ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n"
+                    "1,101,AL,A,1,k,en,,,,Text\n1,101,AL,A,2,t,en,,1,0,Topic\n1,101,AL\n",
+                    "Las columnas estAn corridas: en 2 de 3 lIneas de datos el tipo, el Area y las horas estAn una "
+                    "columna a la derecha de donde vortem los lee. Sobra la columna 1 (\"Semestre\" en la cabecera): "
+                    "en la lInea 2 vortem lee el Area en la columna 2, \"101\", el nombre en la 3, \"AL\", y el tipo "
+                    "en la 5, \"1\"; el Area estA en la 3, el nombre en la 4, el tipo en la 6 y las horas en la 9 y la "
+                    "10, y vortem no encuentra ningUn tema. Borre la columna 1 y guarde de nuevo el archivo\n",
+                    true},
         WarningCase{"ShiftedByADataFramesIndex", exported("pandas-index.csv"),
                     "Las columnas estAn corridas: en 10 de 10 lIneas de datos el tipo, el Area y las horas estAn una "
                     "columna a la derecha de donde vortem los lee. La columna 1, sin nombre en la cabecera y con 0, 1, "

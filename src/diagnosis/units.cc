@@ -157,8 +157,9 @@ const char* Units::keep(std::string_view area, std::string_view name) {
     left_ = block;
   }
   char* kept = free_;
-  std::memcpy(kept, area.data(), area.size());
-  std::memcpy(kept + area.size(), name.data(), name.size());
+  // A text no column reached has no bytes at all, not even an address.
+  if (!area.empty()) std::memcpy(kept, area.data(), area.size());
+  if (!name.empty()) std::memcpy(kept + area.size(), name.data(), name.size());
   free_ += size;
   left_ -= size;
   return kept;
