@@ -1,7 +1,8 @@
 // The file checks of the catalogue's diagnosis: a catalogue that is not what
-// vortem reads at all (UTF-16, another separator, lines ended by CR alone) is
-// told once, with the cause and what to do, rather than by a warning on every
-// line; so are a first line that is a row, a Ctrl-Z before the end, and two
+// vortem reads at all (UTF-16, another separator, lines ended by CR alone,
+// columns shifted) is told once, with the cause and what to do, rather than
+// by a warning on every line; so are a first line that is a row, what an
+// export left (formulas, ISO-8859-15), a Ctrl-Z before the end, and two
 // encodings in one file. It reads the file's start and never writes to it.
 #ifndef VORTEM_DIAGNOSIS_FILE_CHECKS_H_
 #define VORTEM_DIAGNOSIS_FILE_CHECKS_H_
