@@ -105,7 +105,7 @@ bool isPositiveHours(std::string_view hours) {
 void Checks::text(std::size_t Linea, std::string_view line) {
   line_ = line;
   encoding_ = asciiLine(line) ? Codificacion::kAscii : codificacionDe(line);
-  traces_.line(Linea, line, encoding_ == Codificacion::kWindows1252);
+  if (encoding_ == Codificacion::kWindows1252) traces_.windows1252Line(Linea, line);
   if (encoding_ == Codificacion::kUtf8 && utf8_line_ == 0) utf8_line_ = Linea;
   if (encoding_ == Codificacion::kWindows1252 && windows1252_line_ == 0) windows1252_line_ = Linea;
   // The lines after an open cell: one may close it.
@@ -123,6 +123,7 @@ void Checks::quoteTrouble(std::size_t, std::size_t Indice, bool open, std::strin
 
 void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
   Unit& unit = units_.add(Linea, KA);
+  traces_.row(Linea, count, KA);
   // A row of empty cells, which spreadsheets write for an empty row they
   // formatted, is of no kind and changes no page.
   if (!isKnownKind(KA) && line_.find_first_not_of(',') == std::string_view::npos) {

@@ -1,8 +1,8 @@
 #include "diagnosis/exports.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "csv/line_scanner.h"
 #include "diagnosis/checks.h"
 
 namespace {
@@ -89,8 +89,8 @@ std::size_t euroLatin9(std::string_view line) {
   return std::string_view::npos;
 }
 
-void ExportTraces::line(std::size_t Linea, std::string_view line, bool windows1252) {
-  if (windows1252 && euro_line_ == 0) {
+void ExportTraces::windows1252Line(std::size_t Linea, std::string_view line) {
+  if (euro_line_ == 0) {
     const std::size_t at = euroLatin9(line);
     if (at != std::string_view::npos) {
       // The cell it stands in, as far as commas tell.
@@ -101,18 +101,20 @@ void ExportTraces::line(std::size_t Linea, std::string_view line, bool windows12
       euro_text_ = std::string(line.substr(begin, end - begin));
     }
   }
-  // A formula begins a cell: most lines have no "=" there.
-  const bool maybe = (!line.empty() && line[0] == '=') || line.find(",=") != std::string_view::npos ||
-                     line.find(",\"=") != std::string_view::npos || line.substr(0, 2) == "\"=";
-  if (!maybe) return;
-  csv_core::scanLine(line.data(), line.data() + line.size(), scratch_, [&](std::size_t Indice, const std::string& csv) {
-    if (!pareceFormula(csv)) return;
+}
+
+void ExportTraces::formulasOf(std::size_t Linea, std::size_t columns, const Fila& KA) {
+  const std::pair<std::size_t, std::string_view> texts[] = {{2, KA.STR_KA},     {3, KA.STR_KU},
+                                                            {7, KA.COD_LEVEL},  {8, KA.NUM_TIER_1},
+                                                            {9, KA.NUM_TIER_2}, {10, KA.STR_DESCRIPTION}};
+  for (const auto& text : texts) {
+    if (text.first > columns || text.second.empty() || text.second[0] != '=' || !pareceFormula(text.second)) continue;
     if (formulas_++ == 0) {
       formula_line_ = Linea;
-      formula_column_ = Indice;
-      formula_ = csv;
+      formula_column_ = text.first;
+      formula_ = std::string(text.second);
     }
-  });
+  }
 }
 
 void checkExports(const ExportTraces& traces, Warnings& warnings) {

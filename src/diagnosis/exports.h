@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/knowledge_area.h"
 #include "diagnosis/warnings.h"
 
 // Whether a cell's text reads as a spreadsheet formula: "=" and then a cell
@@ -28,9 +29,19 @@ std::size_t euroLatin9(std::string_view line);
 // The first of each on the lines of a file.
 class ExportTraces {
  public:
-  // Line `Linea` of the file; `windows1252` where it is read so (not
-  // UTF-8, not ASCII).
-  void line(std::size_t Linea, std::string_view line, bool windows1252);
+  // Line `Linea` of the file, read as Windows-1252 (not UTF-8, not ASCII).
+  void windows1252Line(std::size_t Linea, std::string_view line);
+  // The row vortem read from line `Linea`, of `columns` columns: the
+  // texts it keeps of those columns (a short line keeps the later ones of
+  // the lines before it, which are not looked at again). Only the kept
+  // texts are looked at, a byte each for most rows: a formula elsewhere
+  // (the row's number) changes no page.
+  void row(std::size_t Linea, std::size_t columns, const Fila& KA) {
+    const auto equals = [](std::string_view text) { return !text.empty() && text[0] == '='; };
+    if (equals(KA.STR_KA) || equals(KA.STR_KU) || equals(KA.COD_LEVEL) || equals(KA.NUM_TIER_1) ||
+        equals(KA.NUM_TIER_2) || equals(KA.STR_DESCRIPTION))
+      formulasOf(Linea, columns, KA);
+  }
 
   // The first formula: its line (0 for none), column and text; and how
   // many cells read as one.
@@ -44,11 +55,12 @@ class ExportTraces {
   const std::string& euroText() const { return euro_text_; }
 
  private:
+  void formulasOf(std::size_t Linea, std::size_t columns, const Fila& KA);
+
   std::size_t formula_line_ = 0, formula_column_ = 0, formulas_ = 0;
   std::string formula_;
   std::size_t euro_line_ = 0;
   std::string euro_text_;
-  std::string scratch_;
 };
 
 // Counts into `warnings` the first formula and the first euro sign of

@@ -54,17 +54,30 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"Windows1252Euro", "20 \x80", false}),
     [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
+Fila rowOf(std::string_view area, std::string_view name, std::string_view text) {
+  Fila row;
+  row.STR_KA = area;
+  row.STR_KU = name;
+  row.COD_T = 'k';
+  row.STR_DESCRIPTION = text;
+  return row;
+}
+
+// The first of each is kept; formulas are counted in the columns a line
+// gives, not in those a short line keeps from the lines before it.
 TEST(ExportTraces, KeepTheFirstOfEachAndCountFormulas) {
   ExportTraces traces;
-  traces.line(2, "1,AL,A,1,k,es,,,,Texto", false);
-  traces.line(3, "1,AL,=C2,2,t,es,,1,0,\"=SUMA(A1)\"", false);
-  traces.line(4, "=A1,AL,x,1,k,es,,,,Cuesta 5 \xA4", true);
-  traces.line(5, "1,AL,x,1,k,es,,,,Cuesta 7 \xA4", true);
+  traces.row(2, 10, rowOf("AL", "A", "Texto"));
+  traces.row(3, 10, rowOf("AL", "=C2", "=SUMA(A1)"));
+  traces.row(4, 2, rowOf("=A1", "=C2", "=SUMA(A1)"));
+  traces.row(5, 10, rowOf("AL", "==", "= x"));
+  traces.windows1252Line(6, "1,AL,x,1,k,es,,,,Cuesta 5 \xA4,x");
+  traces.windows1252Line(7, "1,AL,x,1,k,es,,,,Cuesta 7 \xA4");
   EXPECT_EQ(traces.formulaLine(), 3u);
   EXPECT_EQ(traces.formulaColumn(), 3u);
   EXPECT_EQ(traces.formula(), "=C2");
   EXPECT_EQ(traces.formulas(), 3u);
-  EXPECT_EQ(traces.euroLine(), 4u);
+  EXPECT_EQ(traces.euroLine(), 6u);
   EXPECT_EQ(traces.euroText(), "Cuesta 5 \xA4");
 }
 

@@ -34,7 +34,7 @@ std::size_t cutAt(const std::vector<std::string>& cells) {
   return 0;
 }
 
-std::size_t Relectura::row(std::size_t Linea, std::string_view line, std::size_t columns, const Fila& KA) {
+std::size_t Relectura::reread(std::size_t Linea, std::string_view line, std::size_t columns, const Fila& KA) {
   if (shift_ != 0) {
     const std::vector<std::string> cells = cellsOf(line);
     if (cells.size() > shift_) meant_.add(Linea, rowFrom(cells, shift_));

@@ -13,6 +13,7 @@
 
 #include "catalogue/knowledge_area.h"
 #include "diagnosis/units.h"
+#include "page/passes.h"
 
 class Relectura {
  public:
@@ -24,7 +25,11 @@ class Relectura {
   // Where it was meant otherwise, adds the row as meant to the units; where
   // a name cut at its commas is why, returns how many columns the cut took
   // (0 otherwise).
-  std::size_t row(std::size_t Linea, std::string_view line, std::size_t columns, const Fila& KA);
+  std::size_t row(std::size_t Linea, std::string_view line, std::size_t columns, const Fila& KA) {
+    // Most rows are read as meant: ten columns, a known kind.
+    if (shift_ == 0 && (columns <= 10 || isKnownKind(KA))) return 0;
+    return reread(Linea, line, columns, KA);
+  }
 
   // The name the last cut line meant, and whether its unit as meant is
   // shown.
@@ -32,6 +37,8 @@ class Relectura {
   bool cutShown() const { return shown_; }
 
  private:
+  std::size_t reread(std::size_t Linea, std::string_view line, std::size_t columns, const Fila& KA);
+
   Units& meant_;
   std::size_t shift_;
   std::string name_;
