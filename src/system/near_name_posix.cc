@@ -12,13 +12,14 @@ std::string nearName(const std::string& path) {
   int best_nearness = 0;
   while (const dirent* entry = readdir(folder)) {
     const std::string found = entry->d_name;
-    const int near = nearness(found, name, true);
-    if (near == 0 || (best_nearness != 0 && (near > best_nearness || (near == best_nearness && found > best))))
+    const int closeness = nearness(found, name, true);
+    if (closeness == 0 ||
+        (best_nearness != 0 && (closeness > best_nearness || (closeness == best_nearness && found > best))))
       continue;
     struct stat st;
     if (stat((where + "/" + found).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     best = found;
-    best_nearness = near;
+    best_nearness = closeness;
   }
   closedir(folder);
   return best;

@@ -14,18 +14,19 @@ std::string nearName(const std::string& path) {
   int best_nearness = 0;
   do {
     if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-    // A near name is ASCII: any other character sets a name apart.
+    // A closeness name is ASCII: any other character sets a name apart.
     std::string found;
     bool ascii = true;
     for (const char* c = data.cFileName; *c != '\0' && ascii; ++c) {
       ascii = static_cast<unsigned char>(*c) < 0x80;
       found += *c;
     }
-    const int near = ascii ? nearness(found, name, false) : 0;
-    if (near == 0 || (best_nearness != 0 && (near > best_nearness || (near == best_nearness && found > best))))
+    const int closeness = ascii ? nearness(found, name, false) : 0;
+    if (closeness == 0 ||
+        (best_nearness != 0 && (closeness > best_nearness || (closeness == best_nearness && found > best))))
       continue;
     best = found;
-    best_nearness = near;
+    best_nearness = closeness;
   } while (FindNextFileA(search, &data));
   FindClose(search);
   return best;
