@@ -14,7 +14,7 @@ std::string nearName(const std::string& path) {
   int best_nearness = 0;
   do {
     if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-    // A closeness name is ASCII: any other character sets a name apart.
+    // A near name is ASCII: any other character sets a name apart.
     std::string found;
     bool ascii = true;
     for (const char* c = data.cFileName; *c != '\0' && ascii; ++c) {
