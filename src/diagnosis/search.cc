@@ -116,7 +116,8 @@ bool printMissing(const Search& search, const Units& units, std::ostream& out, c
     all = false;
     // A word pasted by mistake may be long: show its start.
     bool cut;
-    const std::string shown = mostrar(word, codificacionDe(word), 200, cut) + (cut ? "...\"" : "\"");
+    std::string shown = mostrar(word, codificacionDe(word), 200, cut);
+    shown += cut ? "...\"" : "\"";
     std::vector<const Unit*> held;
     if (meant != nullptr) {
       for (const Unit& unit : meant->all()) {
