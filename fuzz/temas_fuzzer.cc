@@ -3,7 +3,10 @@
 // passes the page writes for its rows; vortem-temas says a unit argument is
 // found exactly when vortem's own look-up finds it; the report ends with
 // status 0 or 1 and holds at most the first few warnings of each kind, or,
-// asked for all, one line per line warning counted.
+// asked for all, one line per line warning counted; rows re-read as meant
+// (shifted columns, names cut at a comma) are never more than the rows;
+// each unit's typed forms, read back as sh and the C run-time library read
+// them, give its bytes.
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include "diagnosis/answers.h"
 #include "diagnosis/checks.h"
 #include "diagnosis/file_checks.h"
+#include "diagnosis/typed_form.h"
 #include "diagnosis/unit_checks.h"
 #include "diagnosis/units.h"
 #include "diagnosis/warnings.h"
@@ -38,6 +42,57 @@ std::vector<std::string> argumentsFor(const Unit& unit) {
   return {typed, upper, blank, std::string(unit.name())};
 }
 
+// sh's reading of a word of '...' pieces and \' between them.
+std::string readSh(const std::string& word) {
+  std::string out;
+  bool quoted = false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] == '\'') {
+      quoted = !quoted;
+    } else if (!quoted && word[i] == '\\' && i + 1 < word.size()) {
+      out += word[++i];
+    } else {
+      if (!quoted) std::abort();
+      out += word[i];
+    }
+  }
+  if (quoted) std::abort();
+  return out;
+}
+
+// The C run-time library's reading of one argument between double quotes:
+// 2n backslashes and a quote give n and a quote that closes, 2n+1 give n
+// and a quote; "" inside gives one quote. False where it is more than one
+// argument.
+bool readCrt(const std::string& line, std::string& arg) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t n = 0;
+    while (i + n < line.size() && line[i + n] == '\\') ++n;
+    if (n != 0) {
+      const bool quote = i + n < line.size() && line[i + n] == '"';
+      arg.append(quote ? n / 2 : n, '\\');
+      i += n;
+      if (quote && n % 2 == 1) arg += line[i++];
+      continue;
+    }
+    if (line[i] == '"') {
+      if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+        arg += '"';
+        i += 2;
+      } else {
+        quoted = !quoted;
+        ++i;
+      }
+    } else if ((line[i] == ' ' || line[i] == '\t') && !quoted) {
+      return false;
+    } else {
+      arg += line[i++];
+    }
+  }
+  return !quoted;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,13 +108,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // As the program does: a file that is not what vortem reads is told once,
   // and its lines are not.
   const FormaDelArchivo forma = mirarArchivo(path);
-  Checks checks(units, warnings, forma.unreadable());
+  Checks checks(units, warnings, forma.misread());
+  Units meant([](std::string_view, std::string_view) { return true; });
+  if (!forma.unreadable()) checks.reread(meant, forma.corrimiento.columnas);
+  if (!forma.misread()) checks.nameColumns(forma.extra_columns);
   if (!CargarCatalogo(path, plain) || !CargarCatalogo(path, observed, Conservar(), &checks)) std::abort();
   checks.finish();
   checkFile(
       forma, path, checks, units, [](std::string_view, std::string_view) { return true; }, warnings);
-  checkUnits(units, warnings);
+  if (!forma.misread()) checkUnits(units, warnings);
   if (observed.size() != plain.size() || units.rows() != plain.size()) std::abort();
+  if (meant.rows() > units.rows()) std::abort();
   for (std::size_t i = 0; i < plain.size(); ++i)
     if (!(observed[i] == plain[i])) std::abort();
 
@@ -74,6 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string passes;
     for (std::size_t i = 0; i < unit.passes; ++i) passes += "\nEncontrado: \"T\"\nCreando HTML...\n";
     if (console.str() != passes) std::abort();
+
+    const std::string typed = unit.typed();
+    std::string crt;
+    if (readSh(formaSh(typed)) != typed || !readCrt(formaCmd(typed), crt) || crt != typed) std::abort();
 
     for (const std::string& argument : argumentsFor(unit)) {
       const TemaBuscado tema = temaBuscado(argument, argument);

@@ -129,6 +129,35 @@ INSTANTIATE_TEST_SUITE_P(
                                         fs::canonical(folder).string() + ", junto a este programa.\n");
                    },
                    1},
+        // Saved by hand under a name near it: the file is named, and the
+        // name to give it.
+        ReasonCase{"catalogue_in_other_capitals", Who::kSelf,
+                   [](const fs::path& w, const fs::path&, RunOptions&) {
+                     writeFile(w / "vortem.csv", kCatalogue);
+                     return noCatalogue(
+                         "En esta carpeta hay un archivo vortem.csv: cAmbiele el nombre a VorTem.csv, con esas "
+                         "mayUsculas.\n");
+                   },
+                   1},
+        ReasonCase{"catalogue_with_an_extension_windows_hides", Who::kSelf,
+                   [](const fs::path& w, const fs::path&, RunOptions&) {
+                     writeFile(w / "VorTem.csv.csv", kCatalogue);
+                     return noCatalogue(
+                         "En esta carpeta hay un archivo VorTem.csv.csv, que Windows muestra como VorTem.csv si oculta "
+                         "las extensiones: cAmbiele el nombre a VorTem.csv.\n");
+                   },
+                   1},
+        ReasonCase{"catalogue_beside_the_program_and_by_a_near_name_here", Who::kSelf,
+                   [](const fs::path& w, const fs::path& b, RunOptions& options) {
+                     const fs::path folder = copyOfTheProgram(b, options);
+                     writeFile(folder / "VorTem.csv", kCatalogue);
+                     writeFile(w / "VorTem.csv.txt", kCatalogue);
+                     return noCatalogue("Se buscO en " + fs::canonical(w).string() + ", pero estA en " +
+                                        fs::canonical(folder).string() + ", junto a este programa.\n" +
+                                        "En esta carpeta hay un archivo VorTem.csv.txt, que Windows muestra como "
+                                        "VorTem.csv si oculta las extensiones: cAmbiele el nombre a VorTem.csv.\n");
+                   },
+                   1},
         ReasonCase{"catalogue_beside_neither", Who::kSelf,
                    [](const fs::path&, const fs::path& b, RunOptions& options) {
                      copyOfTheProgram(b, options);

@@ -216,6 +216,115 @@ TEST_F(Temas, ShowsNamesInTheLocalesCharacterSet) {
   EXPECT_NE(o.out.find("\"AL/B\xC4\x81sic\" (lInea 4)"), std::string::npos) << o.out;
 }
 
+// Catalogues as producers wrote them (tests/data/exports), each in a
+// folder of its own as a teacher has it: what the run says, how it ends,
+// and that the folder holds afterwards what it held before.
+struct ExportCase {
+  const char* name;
+  const char* file;                // in tests/data/exports
+  const char* saved_as;            // its name in the folder
+  std::vector<std::string> words;  // the command line
+  std::string out, err;
+  int status;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
+
+class Exports : public ProgramTest, public testing::WithParamInterface<ExportCase> {};
+
+TEST_P(Exports, AreToldAsTheyAre) {
+  const ExportCase& c = GetParam();
+  const std::string contents = readFile(std::string(VORTEM_SOURCE_DIR "/tests/data/exports/") + c.file);
+  writeFile(work() / c.saved_as, contents);
+  RunOptions options;
+  options.program = VORTEM_TEMAS_BINARY;
+  const Outcome o = run(c.words, options);
+  EXPECT_FALSE(o.signalled);
+  EXPECT_EQ(o.out, c.out);
+  EXPECT_EQ(o.err, c.err);
+  EXPECT_EQ(o.status, c.status);
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(work())) files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{c.saved_as});
+  EXPECT_EQ(readFile(work() / c.saved_as), contents);
+}
+
+const char kPandasShift[] =
+    "Las columnas estAn corridas: en 10 de 10 lIneas de datos el tipo, el Area y las horas estAn una columna a la "
+    "derecha de donde vortem los lee. La columna 1, sin nombre en la cabecera y con 0, 1, 2..., es el Indice que "
+    "escribe pandas (to_csv): en la lInea 2 vortem lee el Area en la columna 2, \"101\", el nombre en la 3, \"AL\", y "
+    "el tipo en la 5, \"1\"; el Area estA en la 3, el nombre en la 4, el tipo en la 6 y las horas en la 9 y la 10, y "
+    "vortem no encuentra ningUn tema. GuArdelo sin el Indice: to_csv(..., index=False)\n";
+const char kMissing[] =
+    "Error de lectura de archivo\nNo se pudo leer el archivo VorTem.csv de esta carpeta.\n"
+    "No hay un archivo VorTem.csv en esta carpeta.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    AsProducersWriteThem, Exports,
+    testing::Values(
+        ExportCase{"DataFramesIndex",
+                   "pandas-index.csv",
+                   "VorTem.csv",
+                   {"--vortem", "vortem", "Curso", "AL/Estrategias Algor\xC3\xADtmicas"},
+                   std::string("\n0 de 3 temas, 0 de 10 filas.\nEl archivo estA en UTF-8.\n"
+                               "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem no lo encuentra porque las columnas "
+                               "del archivo estAn corridas (vea los avisos); el tema estA en el archivo en las lIneas "
+                               "2-5.\n\nLa pAgina es toda ASCII: no declara codificaciOn.\n\nAvisos: 1\n") +
+
+                       kPandasShift,
+                   "",
+                   1},
+        ExportCase{"NotesColumn",
+                   "libreoffice-notes-column.csv",
+                   "VorTem.csv",
+                   {"pruebas"},
+                   "\"SE/Pruebas\" (lIneas 9-11): texto, tOpicos Core-Tier1 1, Core-Tier2 0, Elective 0, objetivos 1\n"
+                   "\n1 de 3 temas, 3 de 10 filas.\nEl archivo estA en UTF-8.\n",
+                   "",
+                   0},
+        ExportCase{
+            "NotesColumnOfTheUnitsListed",
+            "libreoffice-notes-column.csv",
+            "VorTem.csv",
+            {"grafos"},
+            "\"AL/Grafos, \xC3\xA1rboles y recorridos\" (lIneas 6-8): texto, tOpicos Core-Tier1 1, Core-Tier2 0, "
+            "Elective 0, objetivos 1\n\n1 de 3 temas, 3 de 10 filas.\nEl archivo estA en UTF-8.\n"
+            "vortem no lee la columna 11, \"Notas\" en la cabecera: su texto (desde la lInea 7) no llega a la "
+            "pAgina.\n",
+            "",
+            0},
+        ExportCase{
+            "ShellCharacters",
+            "libreoffice-shell-characters.csv",
+            "VorTem.csv",
+            {"SE/Software Design \"clean\""},
+            "'SE/Software Design \"clean\"' (lIneas 2-3): texto, tOpicos Core-Tier1 1, Core-Tier2 0, Elective 0, "
+            "objetivos 0\n\n1 de 3 temas, 2 de 4 filas.\n\n'SE/Software Design \"clean\"': vortem lo encuentra "
+            "(lIneas 2-3).\n\nAvisos: 1\n'SE/Software Design \"clean\"' (lIneas 2-3): el nombre tiene \", $, ` o "
+            "\\, que la lInea de comandos lee aparte; vortem sOlo lo encuentra con el argumento escrito "
+            "exactamente asI\n",
+            "",
+            1},
+        ExportCase{"SavedWithAnExtensionMore",
+                   "libreoffice-utf8.csv",
+                   "VorTem.csv.txt",
+                   {},
+                   "",
+                   std::string(kMissing) +
+                       "En esta carpeta hay un archivo VorTem.csv.txt, que Windows muestra como VorTem.csv si oculta "
+                       "las extensiones: cAmbiele el nombre a VorTem.csv.\n",
+                   2},
+        ExportCase{"SavedInOtherCapitals",
+                   "libreoffice-utf8.csv",
+                   "vortem.csv",
+                   {},
+                   "",
+                   std::string(kMissing) +
+                       "En esta carpeta hay un archivo vortem.csv: cAmbiele el nombre a VorTem.csv, con esas "
+                       "mayUsculas.\n",
+                   2}),
+    [](const testing::TestParamInfo<ExportCase>& info) { return std::string(info.param.name); });
+
 TEST_F(Temas, AMillionShortLinesGetAShortReportInLittleMemory) {
   std::string catalogue = "h\n";
   for (int i = 0; i < 1000000; ++i) catalogue += "1,AL,U\n";

@@ -7,6 +7,7 @@
 #include "diagnosis/display.h"
 #include "diagnosis/names.h"
 #include "diagnosis/search.h"
+#include "diagnosis/typed_form.h"
 #include "diagnosis/unit_checks.h"
 
 namespace {
@@ -65,7 +66,7 @@ bool Answers::notFound(std::ostream& out) const {
 
 bool Answers::answer(const Argumento& argumento, std::ostream& out) {
   const TemaBuscado& tema = argumento.tema;
-  out << "\"" << mostrar(argumento.texto) << "\": ";
+  out << tecleable(argumento.texto) << ": ";
   if (tema.tecleado.find("))") != std::string::npos) {
     out << "vortem no lo busca: ignora todo argumento que tenga \"))\".\n";
     return false;
@@ -92,6 +93,13 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
     return others.empty();
   }
   out << "vortem no lo encuentra";
+  // A unit the file holds, which vortem reads otherwise.
+  if (const Unit* meant = meant_ != nullptr ? encontrado(tema, *meant_) : nullptr) {
+    out << " porque " << why_ << "; el tema estA en el archivo en "
+        << (meant->places.count == 1 && meant->places.first[0].first == meant->places.first[0].second ? "la " : "las ")
+        << describe(meant->places) << ".\n";
+    return false;
+  }
   // A unit of these very bytes that vortem still cannot find.
   const std::pair<std::string, std::string> typed = partirTema(tema.tecleado);
   if (const Unit* same = units_.find(typed.first, typed.second)) {
@@ -139,6 +147,15 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
     return notFound(out);
   }
   out << ". QuizA quiso decir:\n";
-  for (const Unit* u : near) out << "\"" << u->shownName() << "\"\n";
+  for (const Unit* u : near) out << u->typedForm() << "\n";
   return notFound(out);
+}
+
+bool Answers::course(const Argumento& curso, std::ostream& out) {
+  const Unit* unit = encontrado(curso.tema, units_);
+  if (unit == nullptr) return true;
+  out << "\nvortem toma por nombre del curso " << tecleable(curso.texto) << ", que es un tema del catAlogo ("
+      << describe(unit->places)
+      << "): no lo pone en la pAgina. Escriba primero el nombre del curso y luego los temas.\n";
+  return false;
 }

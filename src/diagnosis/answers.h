@@ -30,7 +30,17 @@ class Answers {
  public:
   // `nota`, where not empty, follows each answer of an argument not found.
   explicit Answers(const Units& units, std::string nota = "") : units_(units), nota_(std::move(nota)) {}
+  // Units as the file meant them where vortem reads them otherwise (see
+  // Relectura), and why vortem does not find them: an argument that finds
+  // one is told where it stands and why.
+  void meant(const Units& units, std::string why) {
+    meant_ = &units;
+    why_ = std::move(why);
+  }
   bool print(const std::vector<Argumento>& argumentos, std::ostream& out);
+  // Tells, where the course name vortem takes is a unit it would find,
+  // that the unit stays off the page; returns whether it is not.
+  bool course(const Argumento& curso, std::ostream& out);
 
  private:
   bool answer(const Argumento& argumento, std::ostream& out);
@@ -44,6 +54,8 @@ class Answers {
 
   const Units& units_;
   std::string nota_;
+  const Units* meant_ = nullptr;
+  std::string why_;
   std::vector<std::size_t> whole_, names_;
 };
 

@@ -23,6 +23,7 @@ struct AnswerCase {
   std::vector<std::string> words;  // the command line after the program's name
   std::string answers;             // what follows the list's counts line
   int status;
+  bool whole = false;  // `rows` is the whole file, header included
 };
 
 void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
@@ -32,9 +33,11 @@ struct Result {
   std::string out, err;
 };
 
-Result runOn(const std::string& rows, const std::vector<std::string>& words) {
+Result runOn(const std::string& rows, const std::vector<std::string>& words, bool whole = false) {
   const fs::path path = fs::temp_directory_path() / ("vortem_answers_" + std::to_string(getpid()) + ".csv");
-  std::ofstream(path, std::ios::binary) << "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n" << rows;
+  std::ofstream(path, std::ios::binary) << (whole ? ""
+                                                  : "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n")
+                                        << rows;
   std::vector<const char*> argv = {"vortem-temas"};
   for (const std::string& word : words) argv.push_back(word.c_str());
   std::ostringstream out, err;
@@ -55,11 +58,20 @@ std::string answersOf(const std::string& out) {
 class Answered : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(Answered, SaysWhatVortemFindsAndWhatDiffers) {
-  const Result r = runOn(GetParam().rows, GetParam().words);
+  const Result r = runOn(GetParam().rows, GetParam().words, GetParam().whole);
   EXPECT_EQ(answersOf(r.out), GetParam().answers);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, GetParam().status);
 }
+
+// A catalogue as a producer wrote it (tests/data/exports/README.md).
+std::string exported(const std::string& name) {
+  std::ifstream in(VORTEM_SOURCE_DIR "/tests/data/exports/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+const char kEstrategias[] = "AL/Estrategias Algor\xC3\xADtmicas";
 
 const char kBasic[] = "1,AL,Basic Analysis,1,k,en,,,,Text\n1,AL,Basic Analysis,2,t,en,,3,0,Topic\n";
 const std::string kUtf8 = "2,AL,An\xC3\xA1lisis B\xC3\xA1sico,1,k,en,,,,Qu\xC3\xA9\n";
@@ -243,6 +255,99 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lIneas 2-3): filas en UTF-8 (lInea 2) y en Windows-1252 "
                    "(lInea 3); la pAgina serA UTF-8, con las filas en Windows-1252 convertidas; mejor, guarde de "
                    "nuevo todo el archivo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                   1},
+        // Catalogues as producers wrote them.
+        AnswerCase{
+            "ColumnsShiftedUnitAndWordFoundWhereTheFileHasThem",
+            exported("libreoffice-semestre.csv"),
+            {kEstrategias, "estrategias"},
+            "El archivo estA en UTF-8.\n"
+            "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem no lo encuentra porque las columnas del archivo "
+            "estAn corridas (vea los avisos); el tema estA en el archivo en las lIneas 2-5.\n"
+            "\nNingUn tema que vortem lee contiene \"estrategias\", pero el archivo tiene:\n"
+            "\"AL/Estrategias Algor\xC3\xADtmicas\" (lIneas 2-5)\n"
+            "vortem no lo encuentra porque las columnas del archivo estAn corridas (vea los avisos).\n"
+            "\nAvisos: 1\n"
+            "Las columnas estAn corridas: en 10 de 10 lIneas de datos el tipo, el Area y las horas estAn una columna a "
+            "la derecha de donde vortem los lee. Sobra la columna 1 (\"Semestre\" en la cabecera): en la lInea 2 "
+            "vortem lee el Area en la columna 2, \"101\", el nombre en la 3, \"AL\", y el tipo en la 5, \"1\"; el "
+            "Area estA en la 3, el nombre en la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem no "
+            "encuentra ningUn tema. Borre la columna 1 y guarde de nuevo el archivo\n",
+            1,
+            true},
+        AnswerCase{
+            "NameCutAtItsCommaPointsToItsLines",
+            exported("libreoffice-no-quotes.csv"),
+            {"AL/Grafos, \xC3\xA1rboles y recorridos"},
+            "El archivo estA en UTF-8.\n"
+            "\n\"AL/Grafos, \xC3\xA1rboles y recorridos\": vortem no lo encuentra porque su nombre tiene una coma "
+            "sin comillas, y vortem lo corta ahI (vea los avisos); el tema estA en el archivo en las lIneas 6-8.\n"
+            "\nAvisos: 3\n"
+            "LInea 6: el nombre \"Grafos, \xC3\xA1rboles y recorridos\" tiene una coma y no va entre "
+            "comillas; vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"1\", y la fila no llega a "
+            "la pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los textos\n"
+            "LInea 7: el nombre \"Grafos, \xC3\xA1rboles y recorridos\" tiene una coma y no va entre "
+            "comillas; vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"2\", y la fila no llega a "
+            "la pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los textos\n"
+            "LInea 8: el nombre \"Grafos, \xC3\xA1rboles y recorridos\" tiene una coma y no va entre "
+            "comillas; vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"3\", y la fila no llega a "
+            "la pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los textos\n",
+            1,
+            true},
+        AnswerCase{"FormulasMakeTheStatusOneThoughTheUnitIsFound",
+                   exported("libreoffice-formulas.csv"),
+                   {"--vortem", "Curso", kEstrategias},
+                   "El archivo estA en UTF-8.\n"
+                   "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem lo encuentra (lInea 2).\n"
+                   "\nLa pAgina declara la codificaciOn utf-8.\n"
+                   "\nAvisos: 1\nLInea 3, columna 3: la celda tiene la fOrmula \"=C2\" y no su valor, y vortem la lee "
+                   "como texto (como otras 6 celdas). GuArde de nuevo la hoja con los valores: sin marcar \"Guardar "
+                   "fOrmulas de celdas en lugar de valores calculados\"\n",
+                   1,
+                   true},
+        AnswerCase{"CourseNameForgottenSoTheFirstUnitIsTheCourse",
+                   exported("libreoffice-utf8.csv"),
+                   {"--vortem", "vortem", kEstrategias, "SE/Pruebas"},
+                   "El archivo estA en UTF-8.\n"
+                   "\nvortem toma por nombre del curso \"AL/Estrategias Algor\xC3\xADtmicas\", que es un tema del "
+                   "catAlogo (lIneas 2-5): no lo pone en la pAgina. Escriba primero el nombre del curso y luego los "
+                   "temas.\n"
+                   "\n\"SE/Pruebas\": vortem lo encuentra (lIneas 9-11).\n"
+                   "\nLa pAgina declara la codificaciOn utf-8.\n",
+                   1,
+                   true},
+        AnswerCase{"CourseWithASlashThatIsNoUnit",
+                   exported("libreoffice-utf8.csv"),
+                   {"--vortem", "TCP/IP", "SE/Pruebas"},
+                   "El archivo estA en UTF-8.\n\n\"SE/Pruebas\": vortem lo encuentra (lIneas 9-11).\n"
+                   "\nLa pAgina declara la codificaciOn utf-8.\n",
+                   0,
+                   true},
+        AnswerCase{"CourseWithTwoSlashesThatIsNoUnit",
+                   exported("libreoffice-utf8.csv"),
+                   {"--vortem", "Redes I/II", "SE/Pruebas"},
+                   "El archivo estA en UTF-8.\n\n\"SE/Pruebas\": vortem lo encuentra (lIneas 9-11).\n"
+                   "\nLa pAgina declara la codificaciOn utf-8.\n",
+
+                   0,
+                   true},
+        // What a shell makes of "SE/Software Design "clean"": the
+        // suggestion is a form the shell gives back as it stands.
+        AnswerCase{"QuotesInANameSuggestedInTheShellsForm",
+                   "3,SE,\"Software Design \"\"clean\"\"\",1,k,en,,,,T\n",
+                   {"SE/Software Design clean", "SE/Software Design \"clean\""},
+                   "\n\"SE/Software Design clean\": vortem no lo encuentra. QuizA quiso decir:\n"
+                   "'SE/Software Design \"clean\"'\n"
+                   "'SE/Software Design \"clean\"': vortem lo encuentra (lInea 2).\n"
+                   "\nAvisos: 1\n'SE/Software Design \"clean\"' (lInea 2): el nombre tiene \", $, ` o \\, que la "
+                   "lInea de comandos lee aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n",
+                   1},
+        AnswerCase{"AnAccentWrittenApartShownAsItsCode",
+                   kUtf8,
+                   {"AL/Ana\xCC\x81lisis Ba\xCC\x81sico"},
+                   "El archivo estA en UTF-8.\n"
+                   "\n\"AL/Ana<U+0301>lisis Ba<U+0301>sico\": vortem no lo encuentra. El catAlogo tiene:\n"
+                   "\"AL/An\xC3\xA1lisis B\xC3\xA1sico\" (lInea 2): difiere en los acentos\n",
                    1}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 

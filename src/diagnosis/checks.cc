@@ -105,6 +105,7 @@ bool isPositiveHours(std::string_view hours) {
 void Checks::text(std::size_t Linea, std::string_view line) {
   line_ = line;
   encoding_ = asciiLine(line) ? Codificacion::kAscii : codificacionDe(line);
+  if (encoding_ == Codificacion::kWindows1252) traces_.windows1252Line(Linea, line);
   if (encoding_ == Codificacion::kUtf8 && utf8_line_ == 0) utf8_line_ = Linea;
   if (encoding_ == Codificacion::kWindows1252 && windows1252_line_ == 0) windows1252_line_ = Linea;
   // The lines after an open cell: one may close it.
@@ -122,6 +123,7 @@ void Checks::quoteTrouble(std::size_t, std::size_t Indice, bool open, std::strin
 
 void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
   Unit& unit = units_.add(Linea, KA);
+  traces_.row(Linea, count, KA);
   // A row of empty cells, which spreadsheets write for an empty row they
   // formatted, is of no kind and changes no page.
   if (!isKnownKind(KA) && line_.find_first_not_of(',') == std::string_view::npos) {
@@ -129,14 +131,28 @@ void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
     endLine(Linea, count);
     return;
   }
+  const std::size_t cut = relectura_ ? relectura_->row(Linea, line_, count, KA) : 0;
+  if (cut != 0) bump(unit.cut_rows);
   const bool in_cell = cell_.line != 0;
-  if (in_cell) cell_.rows.push_back(&unit);
+  if (in_cell) {
+    cell_.rows.push_back(&unit);
+    cell_.shown = cell_.shown || unit.shown;
+  }
   if (encoding_ == Codificacion::kUtf8 && unit.utf8_line == 0) unit.utf8_line = Linea;
   if (encoding_ == Codificacion::kWindows1252 && unit.windows1252_line == 0) unit.windows1252_line = Linea;
-  if (unit.shown && !quiet_) {
-    // An open quote that starts a cell is told as a cut cell, if the next
-    // lines close it; its warnings and theirs are held until then.
-    if (!in_cell && opens_cell_) cell_.line = Linea, cell_.column = quotes_.empty() ? 0 : quotes_.back().column;
+  // An open quote that starts a cell is told as a cut cell, if the next
+  // lines close it; its warnings and theirs are held until then. Whether a
+  // cell made a unit up does not hang on which units are shown: the list
+  // counts the same units either way.
+  if (!quiet_ && !in_cell && opens_cell_) {
+    cell_.line = Linea;
+    cell_.column = quotes_.empty() ? 0 : quotes_.back().column;
+    cell_.shown = unit.shown;
+  }
+  // A cut line is told for the unit meant as well as the one vortem reads.
+  if (!quiet_ && cut != 0 && (unit.shown || relectura_->cutShown())) {
+    cutName(Linea, cut, KA);
+  } else if (unit.shown && !quiet_) {
     columns(Linea, count);
     for (const Quote& quote : quotes_) {
       warn(Aviso::kQuote, [&] {
@@ -218,22 +234,43 @@ void Checks::columns(std::size_t Linea, std::size_t count) {
   });
 }
 
-// Empty columns past the tenth, which spreadsheets add, lose nothing.
+// Empty columns past the tenth, which spreadsheets add, lose nothing; a
+// column the header names is told once, as a column vortem never reads.
 void Checks::lostColumns(std::size_t Linea, std::size_t count) {
   std::vector<std::string> lost;
   std::size_t shown = 0;
   csv_core::scanLine(line_.data(), line_.data() + line_.size(), scratch_,
                      [&](std::size_t Indice, const std::string& csv) {
                        if (Indice <= kColumns || csv.empty()) return;
+                       const std::size_t named = Indice - kColumns - 1;
+                       if (named < names_.size() && !names_[named].empty()) {
+                         if (unread_.size() < names_.size()) unread_.resize(names_.size());
+                         if (unread_[named] == 0) unread_[named] = Linea;
+                         return;
+                       }
                        if (++shown <= 3) lost.push_back(quoted(csv));
                      });
   if (shown == 0) return;
   warn(Aviso::kLongLine, [&] {
     std::string text = lineOf(Linea) + ": " + std::to_string(count) + " columnas; vortem no lee " +
-                       columnsOf(kColumns + 1, count) + ", que tienen ";
+                       columnsOf(kColumns + 1, count) + (shown == 1 ? ", que tiene " : ", que tienen ");
     for (std::size_t i = 0; i < lost.size(); ++i) text += (i == 0 ? "" : ", ") + lost[i];
     if (shown > lost.size()) text += " y " + std::to_string(shown - lost.size()) + " textos mAs";
     return text;
+  });
+}
+
+// A name cut at its commas: the row's number lands where vortem reads its
+// kind, and the rest of the row further on. Told for what it is, rather
+// than as a row of unknown kind with text past the tenth column.
+void Checks::cutName(std::size_t Linea, std::size_t cut, const Fila& KA) {
+  warn(Aviso::kCutName, [&] {
+    return lineOf(Linea) + ": el nombre " + quoted(relectura_->cutName()) + " tiene " +
+           (cut == 1 ? "una coma" : std::to_string(cut) + " comas") +
+           " y no va entre comillas; vortem lo corta en la coma: lee el nombre " + quoted(KA.STR_KU) + " y el tipo " +
+           (KA.COD_T == '\0' ? std::string("vacIo") : quoted({&KA.COD_T, 1})) +
+           ", y la fila no llega a la pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los "
+           "textos";
   });
 }
 
@@ -300,10 +337,12 @@ void Checks::endCell(std::size_t Linea) {
   std::string units;
   for (Unit* unit : cell_.rows) {
     bump(unit->invented);
-    const std::string name = "\"" + unit->shownName() + "\"";
+    const std::string name = unit->typedForm();
     if (units.find(name) == std::string::npos) units += (units.empty() ? "" : ", ") + name;
   }
+  const bool shown = cell_.shown;
   cell_ = Cell();
+  if (!shown) return;
   warnings_.add(Aviso::kCellBreak, [&] {
     return "LIneas " + std::to_string(first) + "-" + std::to_string(Linea) + ": la columna " + std::to_string(column) +
            " de la lInea " + std::to_string(first) +

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,21 +14,34 @@
 
 #include "catalogue/loader.h"
 #include "diagnosis/display.h"
+#include "diagnosis/exports.h"
+#include "diagnosis/meant.h"
 #include "diagnosis/units.h"
 #include "diagnosis/warnings.h"
 
 // Feeds every row to `units` and counts into `warnings` what is odd about
 // the lines of the units shown: a line with fewer or more than ten columns,
-// a malformed or open quoted field, a cell cut by a line break, a NUL byte,
-// a row of unknown kind, tier hours that put a topic elsewhere than "0"
-// would, a group whose topics give other hours than its heading, an empty
-// topic or outcome. Notes, for the whole file, the encodings its lines are
-// in and where a Ctrl-Z ended it.
+// a unit name cut at an unquoted comma, a malformed or open quoted field, a
+// cell cut by a line break, a NUL byte, a row of unknown kind, tier hours
+// that put a topic elsewhere than "0" would, a group whose topics give
+// other hours than its heading, an empty topic or outcome. Notes, for the
+// whole file, the encodings its lines are in, where a Ctrl-Z ended it, what
+// exports left in it (see ExportTraces) and the text in columns past the
+// tenth that the header names.
 class Checks : public LoadObserver {
  public:
   // `quiet`: count the units, but tell nothing of the lines: the file as a
   // whole is not what vortem reads, and its lines would only repeat that.
   Checks(Units& units, Warnings& warnings, bool quiet = false) : units_(units), warnings_(warnings), quiet_(quiet) {}
+
+  // Rows as they were meant go to `meant` (see Relectura): every row where
+  // the lines are shifted by `shift` columns, otherwise those whose name an
+  // unquoted comma cut.
+  void reread(Units& meant, std::size_t shift) { relectura_.emplace(meant, shift); }
+  // The header's names of the columns past the tenth, the 11th first: text
+  // under a name is a column vortem never reads, told once (see
+  // unreadColumns), not on each line.
+  void nameColumns(std::vector<std::string> names) { names_ = std::move(names); }
 
   void text(std::size_t Linea, std::string_view line) override;
   void nulByte(std::size_t Linea, std::size_t Indice) override;
@@ -44,6 +58,10 @@ class Checks : public LoadObserver {
   }
   // Where a Ctrl-Z ended the reading: its line (0 for none) and offset.
   std::pair<std::size_t, std::uint64_t> ctrlZ() const { return {ctrl_z_line_, ctrl_z_offset_}; }
+  const ExportTraces& traces() const { return traces_; }
+  // For each named column past the tenth (see nameColumns), the first line
+  // of a unit shown with text in it; 0 for none.
+  const std::vector<std::size_t>& unreadColumns() const { return unread_; }
 
  private:
   struct Quote {
@@ -59,6 +77,7 @@ class Checks : public LoadObserver {
     std::vector<std::pair<Aviso, std::string>> held;
     std::vector<Unit*> rows;  // the units of the lines after it
     std::size_t closed_at = 0;
+    bool shown = false;  // the line's unit, or one of the rows, is shown
   };
 
   template <class Text>
@@ -71,6 +90,7 @@ class Checks : public LoadObserver {
   void endLine(std::size_t Linea, std::size_t count);
   void columns(std::size_t Linea, std::size_t count);
   void lostColumns(std::size_t Linea, std::size_t count);
+  void cutName(std::size_t Linea, std::size_t cut, const Fila& KA);
   void hours(std::size_t Linea, const Fila& KA);
   void items(std::size_t Linea, const Fila& KA, Unit& unit);
   void endCell(std::size_t Linea);
@@ -93,6 +113,10 @@ class Checks : public LoadObserver {
   std::size_t ctrl_z_line_ = 0;
   std::uint64_t ctrl_z_offset_ = 0;
   std::string scratch_;
+  ExportTraces traces_;
+  std::optional<Relectura> relectura_;
+  std::vector<std::string> names_;
+  std::vector<std::size_t> unread_;
 };
 
 // Whether vortem reads `hours` as a tier's hours and they are a positive

@@ -63,6 +63,14 @@ std::string utf16(const std::string& text, bool mark) {
 
 std::string withNul(const std::string& before, const std::string& after) { return before + '\0' + after; }
 
+// A catalogue as a spreadsheet program or a data-frame library wrote it
+// (tests/data/exports/README.md says how each was made).
+std::string exported(const std::string& name) {
+  std::ifstream in(VORTEM_SOURCE_DIR "/tests/data/exports/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
 
 class Warned : public testing::TestWithParam<WarningCase> {};
@@ -172,19 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
             "3,AL,Ana\xE2\x80\x8Blisis,1,k,es,,,,T\n",
             "\"HCI/Dise\xC3\xB1o<U+00A0>Centrado\" (lInea 2): el nombre tiene un espacio duro (<U+00A0>), que "
             "parece un blanco y no lo es; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
-            "\"AL/Ana\xCC\x81lisis\" (lInea 3): el nombre tiene acentos escritos aparte de su letra, como los "
+            "\"AL/Ana<U+0301>lisis\" (lInea 3): el nombre tiene acentos escritos aparte de su letra, como los "
             "copia un PDF o un Mac; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
             "\"AL/Ana<U+200B>lisis\" (lInea 4): el nombre tiene caracteres que no se ven, como los copia una "
             "pAgina web; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
-            "\"AL/Ana\xCC\x81lisis\" (lInea 3) y \"AL/Ana<U+200B>lisis\" (lInea 4): sOlo difieren en los acentos "
+            "\"AL/Ana<U+0301>lisis\" (lInea 3) y \"AL/Ana<U+200B>lisis\" (lInea 4): sOlo difieren en los acentos "
             "y caracteres que no se ven; para vortem son dos temas\n"},
-        WarningCase{
-            "CharactersTheCommandLineReads",
-            "1,NC,\"Modelo \"\"cliente\"\"\",1,k,en,,,,T\n2,PL,Uso de $HOME,1,k,en,,,,T\n",
-            "\"NC/Modelo \"cliente\"\" (lInea 2): el nombre tiene \", $, ` o \\, que la lInea de comandos lee "
-            "aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
-            "\"PL/Uso de $HOME\" (lInea 3): el nombre tiene \", $, ` o \\, que la lInea de comandos lee aparte; "
-            "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
+        WarningCase{"CharactersTheCommandLineReads",
+                    "1,NC,\"Modelo \"\"cliente\"\"\",1,k,en,,,,T\n2,PL,Uso de $HOME,1,k,en,,,,T\n",
+                    "'NC/Modelo \"cliente\"' (lInea 2): el nombre tiene \", $, ` o \\, que la lInea de comandos lee "
+                    "aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+                    "'PL/Uso de $HOME' (lInea 3): el nombre tiene \", $, ` o \\, que la lInea de comandos lee aparte; "
+                    "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"},
         // A row of empty cells of a unit that has rows of its own is counted with them.
         WarningCase{"RowsOfEmptyCellsBesideAnEmptyName", "1,,,1,k,en,,,,T\n,,,,,,,,,\n",
                     "\"/\" (lIneas 2-3): el Area estA vacIa; el nombre estA vacIo; vortem sOlo lo encuentra con el "
@@ -273,7 +280,77 @@ INSTANTIATE_TEST_SUITE_P(
                     "lIneas que siguen. QuItelo\n"},
         WarningCase{"CtrlZMidLine", kUnit + "1,AL,A,4,o,en,Usage,,,Out\x1A" + "come\n",
                     "LInea 5: un byte Ctrl-Z (fin de archivo de MS-DOS); vortem deja de leer ahI y no lee el resto "
-                    "de la lInea. QuItelo\n"}),
+                    "de la lInea. QuItelo\n"},
+        WarningCase{"LongLineLosesOneText", kUnit + "1,AL,A,4,o,en,Usage,,,Outcome,,x\n",
+                    "LInea 5: 12 columnas; vortem no lee las 11-12, que tiene \"x\"\n"},
+        // Text under a column the header names is told once, as a note;
+        // under an empty header cell, on its line.
+        WarningCase{"TextPastANamedColumn",
+                    "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC,Notas\n" + kUnit +
+                        "1,AL,A,4,o,en,Usage,,,Outcome,ver,lost\n",
+                    "LInea 5: 12 columnas; vortem no lee las 11-12, que tiene \"lost\"\n", true},
+        // One line shifted is no file shifted: its own warnings, as before.
+        WarningCase{"OneShiftedLineAmongMany", kUnit + "7,1,AL,A,4,o,en,Usage,,,Outcome\n",
+                    "LInea 5: 11 columnas; vortem no lee la 11, que tiene \"Outcome\"\n"
+                    "LInea 5: tipo \"4\", no k, t u o; la fila no llega a la pAgina\n"
+                    "\"1/AL\" (lInea 5): sOlo tiene filas de tipo desconocido; vortem no lo encuentra\n"},
+        // As producers write them: each told once, or on its lines.
+        WarningCase{"ShiftedByAColumnInsertedAtTheLeft", exported("libreoffice-semestre.csv"),
+                    "Las columnas estAn corridas: en 10 de 10 lIneas de datos el tipo, el Area y las horas estAn una "
+                    "columna a la derecha de donde vortem los lee. Sobra la columna 1 (\"Semestre\" en la cabecera): "
+                    "en la lInea 2 vortem lee el Area en la columna 2, \"101\", el nombre en la 3, \"AL\", y el tipo "
+                    "en la 5, \"1\"; el Area estA en la 3, el nombre en la 4, el tipo en la 6 y las horas en la 9 y la "
+                    "10, y vortem no encuentra ningUn tema. Borre la columna 1 y guarde de nuevo el archivo\n",
+                    true},
+        // Re-read as meant, a short line has an area code and no name (found
+        // by the fuzz target: fuzz/regressions/temas/shifted-line-without-a-name).
+        WarningCase{"ShiftedWithALineThatEndsAtTheArea",
+                    "Semestre,ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,T1,T2,DESC\n"
+                    "1,101,AL,A,1,k,en,,,,Text\n1,101,AL,A,2,t,en,,1,0,Topic\n1,101,AL\n",
+                    "Las columnas estAn corridas: en 2 de 3 lIneas de datos el tipo, el Area y las horas estAn una "
+                    "columna a la derecha de donde vortem los lee. Sobra la columna 1 (\"Semestre\" en la cabecera): "
+                    "en la lInea 2 vortem lee el Area en la columna 2, \"101\", el nombre en la 3, \"AL\", y el tipo "
+                    "en la 5, \"1\"; el Area estA en la 3, el nombre en la 4, el tipo en la 6 y las horas en la 9 y la "
+                    "10, y vortem no encuentra ningUn tema. Borre la columna 1 y guarde de nuevo el archivo\n",
+                    true},
+        WarningCase{"ShiftedByADataFramesIndex", exported("pandas-index.csv"),
+                    "Las columnas estAn corridas: en 10 de 10 lIneas de datos el tipo, el Area y las horas estAn una "
+                    "columna a la derecha de donde vortem los lee. La columna 1, sin nombre en la cabecera y con 0, 1, "
+                    "2..., es el Indice que escribe pandas (to_csv): en la lInea 2 vortem lee el Area en la columna 2, "
+                    "\"101\", el nombre en la 3, \"AL\", y el tipo en la 5, \"1\"; el Area estA en la 3, el nombre en "
+                    "la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem no encuentra ningUn tema. GuArdelo "
+                    "sin el Indice: to_csv(..., index=False)\n",
+                    true},
+        WarningCase{"NameCutAtAnUnquotedComma", exported("libreoffice-no-quotes.csv"),
+                    "LInea 6: el nombre \"Grafos, \xC3\xA1rboles y recorridos\" tiene una coma y no va entre comillas; "
+                    "vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"1\", y la fila no llega a la "
+                    "pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los textos\n"
+                    "LInea 7: el nombre \"Grafos, \xC3\xA1rboles y recorridos\" tiene una coma y no va entre comillas; "
+                    "vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"2\", y la fila no llega a la "
+                    "pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los textos\n"
+                    "LInea 8: el nombre \"Grafos, \xC3\xA1rboles y recorridos\" tiene una coma y no va entre comillas; "
+                    "vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"3\", y la fila no llega a la "
+                    "pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los textos\n",
+                    true},
+        WarningCase{"FormulasSavedInPlaceOfValues", exported("libreoffice-formulas.csv"),
+                    "LInea 3, columna 3: la celda tiene la fOrmula \"=C2\" y no su valor, y vortem la lee como texto "
+                    "(como otras 6 celdas). GuArde de nuevo la hoja con los valores: sin marcar \"Guardar fOrmulas de "
+                    "celdas en lugar de valores calculados\"\n",
+                    true},
+        WarningCase{"EuroSignOfIso8859_15", exported("libreoffice-latin9.csv"),
+                    "LInea 9: \"Pruebas unitarias: un fallo en producci\xC3\xB3n cuesta 20.000 \xC2\xA4.\": el byte "
+                    "0xA4 junto a un nUmero es el euro en ISO-8859-15 (Latin-9), pero vortem lee el archivo como "
+                    "Windows-1252, donde 0xA4 es otro signo, y la pAgina no muestra el euro. GuArdelo de nuevo como "
+                    "\"CSV UTF-8 (delimitado por comas)\"\n",
+                    true},
+        WarningCase{"NamesWithCharactersTheShellReads", exported("libreoffice-shell-characters.csv"),
+                    "'SE/Software Design \"clean\"' (lIneas 2-3): el nombre tiene \", $, ` o \\, que la lInea de "
+                    "comandos lee aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+                    "'PL/Costo en $ y en tiempo' (lInea 4): el nombre tiene \", $, ` o \\, que la lInea de comandos "
+                    "lee aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
+                    "'OS/C:\\Temp\\' (lInea 5): el nombre tiene \", $, ` o \\, que la lInea de comandos lee aparte; "
+                    "vortem sOlo lo encuentra con el argumento escrito exactamente asI\n",
+                    true}),
     [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
 
 class Clean : public testing::TestWithParam<WarningCase> {};
@@ -309,7 +386,22 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"UnitsInWindows1252", "1,SE,Dise\xF1o,1,k,en,,,,Qu\xE9\n", ""},
         WarningCase{"AQuoteClosedOnItsLine", kUnit + "1,AL,A,4,o,en,Usage,,,\"Out, \"\"come\"\"\"\n", ""},
         WarningCase{"OutcomeTiersAreNotRead", std::string(kText) + "1,AL,A,2,o,en,Usage, , ,Outcome\n", ""},
-        WarningCase{"ElectiveThenOutcomes", "1,AL,A,1,k,en,,,,T\n1,AL,A,2,t,en,,0,0,E\n1,AL,A,3,o,en,,,,O\n", ""}),
+        WarningCase{"ElectiveThenOutcomes", "1,AL,A,1,k,en,,,,T\n1,AL,A,2,t,en,,0,0,E\n1,AL,A,3,o,en,,,,O\n", ""},
+        WarningCase{"AProducersExportInUtf8", exported("libreoffice-utf8.csv"), "", true},
+        // A column the header names is the sheet's own: a note, no warning.
+        WarningCase{"ANamedColumnPastTheTenth", exported("libreoffice-notes-column.csv"), "", true},
+        WarningCase{"TextsThatAreNoFormulas",
+                    std::string(kText) + "1,AL,A,2,o,en,Usage,,,== x\n1,AL,A,3,o,en,Usage,,,= x\n"
+                                         "1,AL,A,4,o,en,Usage,,,=x\n1,AL,A,5,o,en,Usage,,,=> y\n"
+                                         "1,AL,A,6,o,en,Usage,,,=ABCD1\n1,AL,A,7,o,en,Usage,,,\"=\"\"a\"\"\"\n",
+                    ""},
+        WarningCase{"EuroSignInUtf8", "1,AL,A,1,k,es,,,,Cuesta 20 \xE2\x82\xAC\n", ""},
+        WarningCase{"EuroSignOfWindows1252AndACurrencySignAlone",
+                    "1,AL,A,1,k,es,,,,Cuesta 20 \x80\n1,AL,A,2,o,es,Usage,,,El signo \xA4 solo\n", ""},
+        // Names with commas, quoted as a producer quotes them.
+        WarningCase{"QuotedNamesWithCommas",
+                    "1,AL,\"Grafos, \xC3\xA1rboles\",1,k,es,,,,T\n1,AL,\"Grafos, \xC3\xA1rboles\",2,t,es,,1,0,T\n",
+                    ""}),
     [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
 
 TEST(WarningsReport, GivesTheFirstFewOfEachKindThenHowManyMore) {
@@ -335,6 +427,17 @@ TEST(WarningsReport, LongTextsAreCutShortWholeCharacters) {
   r = reportOn(kUnit + "1,AL,A,4,o,en,Usage,,,\"" + accents + "\"b\n");
   EXPECT_EQ(warningsOf(r.out), "LInea 5, columna 10: texto tras la comilla que cierra; se lee como \"\"" +
                                    accents.substr(0, 118) + "\"...\n");
+}
+
+// A column past the tenth that the header names is told once, after the
+// list, and leaves the status alone.
+TEST(WarningsReport, ANamedColumnIsANoteOnce) {
+  const Report r = reportOn(exported("libreoffice-notes-column.csv"), true);
+  EXPECT_NE(r.out.find("El archivo estA en UTF-8.\nvortem no lee la columna 11, \"Notas\" en la cabecera: su texto "
+                       "(desde la lInea 3) no llega a la pAgina.\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.status, 0);
 }
 
 TEST(PositiveHours, AcceptsDecimalNumbersAboveZero) {

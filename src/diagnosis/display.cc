@@ -21,8 +21,12 @@ void appendHex(std::string& out, char32_t c, int digits) {
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(c >> shift) & 0xF];
 }
 
+// An accent written apart from its letter looks like the letter with its
+// accent, which is another name.
+bool isCombining(char32_t c) { return c >= 0x300 && c <= 0x36F; }
+
 void appendShown(std::string& out, char32_t c) {
-  if (isInvisible(c)) {
+  if (isInvisible(c) || isCombining(c)) {
     out += "<U+";
     appendHex(out, c, c > 0xFFFF ? 6 : 4);
     out += '>';

@@ -27,9 +27,10 @@ const char* nombreDe(Codificacion codificacion);
 // and each byte Windows-1252 leaves undefined escaped: "\r", "\n", "\t",
 // "\x07"; and each character that prints as nothing or as a blank, which no
 // reader could tell from its neighbours (a no-break space, a zero-width
-// space, a soft hyphen, a mark of direction, a byte order mark), written
-// as its code: "<U+00A0>". Typing what is shown gives the text, but for
-// those.
+// space, a soft hyphen, a mark of direction, a byte order mark), and each
+// accent written apart from its letter, which looks like the letter with
+// its accent, written as its code: "<U+00A0>", "<U+0301>". Typing what is
+// shown gives the text, but for those.
 std::string mostrar(std::string_view text);
 
 // The same for the first `most` characters of `text`, read in

@@ -5,6 +5,7 @@
 
 #include "csv/line_scanner.h"
 #include "diagnosis/display.h"
+#include "diagnosis/typed_form.h"
 #include "encoding/utf8.h"
 
 namespace {
@@ -176,7 +177,11 @@ FormaDelArchivo mirarArchivo(const std::string& path) {
   forma.mac_roman = macRoman(start);
   const std::vector<std::string_view> lines = linesOf(start, whole, 10);
   forma.separator = separatorOf(lines);
-  if (forma.separator == ',' && !lines.empty()) headerRow(lines.front(), forma);
+  if (forma.separator != ',' || lines.empty()) return forma;
+  headerRow(lines.front(), forma);
+  std::vector<std::string> header = cellsOf(lines.front());
+  if (header.size() > 10) forma.extra_columns.assign(header.begin() + 10, header.end());
+  forma.corrimiento = corrimientoDe(linesOf(start, whole, 2000));
   return forma;
 }
 
@@ -211,6 +216,8 @@ void checkFile(const FormaDelArchivo& forma, const std::string& path, const Chec
     });
     return;
   }
+  if (forma.corrimiento.columnas != 0)
+    warnings.add(Aviso::kShifted, [&] { return avisoDeCorrimiento(forma.corrimiento); });
   if (forma.mac_roman) {
     warnings.add(Aviso::kMacRoman, [&] {
       return std::string("El archivo parece estar en Mac Roman (el de un Mac antiguo): vortem escribe sus acentos ") +
@@ -219,11 +226,12 @@ void checkFile(const FormaDelArchivo& forma, const std::string& path, const Chec
   }
   if (forma.header_is_row && shown(forma.header_area, forma.header_name)) {
     warnings.add(Aviso::kHeaderIsRow, [&] {
-      return "LInea 1: es una fila de \"" + mostrar(forma.header_area + "/" + forma.header_name) +
-             "\", no una cabecera; vortem salta siempre la primera lInea y esa fila no llega a la pAgina. "
+      return "LInea 1: es una fila de " + tecleable(forma.header_area + "/" + forma.header_name) +
+             ", no una cabecera; vortem salta siempre la primera lInea y esa fila no llega a la pAgina. "
              "Ponga encima una lInea de cabecera";
     });
   }
+  checkExports(checks.traces(), warnings);
   const auto ctrl_z = checks.ctrlZ();
   if (ctrl_z.first != 0) {
     const Perdido lost = lostAfter(path, ctrl_z.second);

@@ -1,7 +1,8 @@
 // The file checks of the catalogue's diagnosis: a catalogue that is not what
-// vortem reads at all (UTF-16, another separator, lines ended by CR alone) is
-// told once, with the cause and what to do, rather than by a warning on every
-// line; so are a first line that is a row, a Ctrl-Z before the end, and two
+// vortem reads at all (UTF-16, another separator, lines ended by CR alone,
+// columns shifted) is told once, with the cause and what to do, rather than
+// by a warning on every line; so are a first line that is a row, what an
+// export left (formulas, ISO-8859-15), a Ctrl-Z before the end, and two
 // encodings in one file. It reads the file's start and never writes to it.
 #ifndef VORTEM_DIAGNOSIS_FILE_CHECKS_H_
 #define VORTEM_DIAGNOSIS_FILE_CHECKS_H_
@@ -9,8 +10,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagnosis/checks.h"
+#include "diagnosis/shift.h"
 #include "diagnosis/units.h"
 #include "diagnosis/warnings.h"
 
@@ -23,10 +26,17 @@ struct FormaDelArchivo {
   // The first line, when it is a row rather than a header: its unit.
   bool header_is_row = false;
   std::string header_area, header_name;
+  // Rows shifted to the right (see corrimientoDe).
+  Corrimiento corrimiento;
+  // The header's cells past the tenth, the 11th first.
+  std::vector<std::string> extra_columns;
 
   // Whether vortem sees nothing of the file as it is meant: every warning
   // on its lines would only repeat that.
   bool unreadable() const { return utf16 != nullptr || separator != ',' || cr_only; }
+  // The same, or its columns are shifted: the units vortem reads are
+  // nothing but that.
+  bool misread() const { return unreadable() || corrimiento.columnas != 0; }
 };
 
 // Reads the start of the file `path`; an empty form where it cannot.

@@ -105,7 +105,8 @@ std::vector<const Unit*> closest(std::string_view word, const Units& units, std:
   return out;
 }
 
-bool printMissing(const Search& search, const Units& units, std::ostream& out) {
+bool printMissing(const Search& search, const Units& units, std::ostream& out, const Units* meant,
+                  const std::string& why) {
   bool all = true;
   for (std::size_t i = 0; i < search.words().size(); ++i) {
     const std::string& word = search.words()[i];
@@ -113,16 +114,31 @@ bool printMissing(const Search& search, const Units& units, std::ostream& out) {
                     [&](const Unit& unit) { return search.holds(unit.area(), unit.name(), i); }))
       continue;
     all = false;
-    const std::vector<const Unit*> near = closest(word, units);
     // A word pasted by mistake may be long: show its start.
     bool cut;
-    out << "\nNingUn tema contiene \"" << mostrar(word, codificacionDe(word), 200, cut) << (cut ? "...\"" : "\"");
+    std::string shown = mostrar(word, codificacionDe(word), 200, cut);
+    shown += cut ? "...\"" : "\"";
+    std::vector<const Unit*> held;
+    if (meant != nullptr) {
+      for (const Unit& unit : meant->all()) {
+        if (held.size() == 5) break;
+        if (unit.reachesPage() && search.holds(unit.area(), unit.name(), i)) held.push_back(&unit);
+      }
+    }
+    if (!held.empty()) {
+      out << "\nNingUn tema que vortem lee contiene \"" << shown << ", pero el archivo tiene:\n";
+      for (const Unit* unit : held) out << unit->typedForm() << " (" << describe(unit->places) << ")\n";
+      out << "vortem no " << (held.size() == 1 ? "lo" : "los") << " encuentra porque " << why << ".\n";
+      continue;
+    }
+    const std::vector<const Unit*> near = closest(word, units);
+    out << "\nNingUn tema contiene \"" << shown;
     if (near.empty()) {
       out << ", ni se le parece.\n";
       continue;
     }
     out << ". QuizA quiso decir:\n";
-    for (const Unit* unit : near) out << "\"" << unit->shownName() << "\"\n";
+    for (const Unit* unit : near) out << unit->typedForm() << "\n";
   }
   return all;
 }

@@ -51,6 +51,9 @@ std::vector<const Unit*> closest(std::string_view word, const Units& units, std:
 // Writes, for each word that no unit's typed form holds, that it found
 // nothing and the closest units instead. Returns whether every word found a
 // unit.
-bool printMissing(const Search& search, const Units& units, std::ostream& out);
+// Where `meant` holds units as the file meant them (see Relectura), a word
+// that only they hold gets them, and `why` vortem does not find them.
+bool printMissing(const Search& search, const Units& units, std::ostream& out, const Units* meant = nullptr,
+                  const std::string& why = "");
 
 #endif  // VORTEM_DIAGNOSIS_SEARCH_H_

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diagnosis/exports.h"
 #include "diagnosis/names.h"
 
 namespace {
@@ -107,11 +108,14 @@ void lookAlikes(const Units& units, Warnings& warnings) {
 
 }  // namespace
 
-std::string unitOf(const Unit& unit) { return "\"" + unit.shownName() + "\" (" + describe(unit.places) + ")"; }
+std::string unitOf(const Unit& unit) { return unit.typedForm() + " (" + describe(unit.places) + ")"; }
 
 void checkUnits(const Units& units, Warnings& warnings) {
   for (const Unit& unit : units.all()) {
-    if (!unit.shown || unit.phantom()) continue;
+    // Lines cut at a comma in the name are told as such, and so is a
+    // formula saved in place of a name.
+    if (!unit.shown || unit.phantom() || unit.cut_rows >= unit.rows) continue;
+    if (pareceFormula(unit.area()) || pareceFormula(unit.name())) continue;
     if (!unit.reachesPage()) {
       warnings.add(Aviso::kNeverFound,
                    [&] { return unitOf(unit) + ": sOlo tiene filas de tipo desconocido; vortem no lo encuentra"; });

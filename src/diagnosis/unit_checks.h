@@ -12,7 +12,8 @@
 // differ only in case, blanks, accents or encoding, rows in both encodings,
 // in more than one place or in more than one pass, no text or an empty one.
 // A unit that only lines cut out of a cell made is left alone: that cell is
-// told.
+// told; so is one whose every row a comma cut in its name (the lines are
+// told), and one whose name is a formula (the formula is told).
 void checkUnits(const Units& units, Warnings& warnings);
 
 // "\"AL/Basic Analysis\" (lIneas 2-10)": a unit as warnings name it.

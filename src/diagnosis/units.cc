@@ -5,6 +5,8 @@
 #include <functional>
 #include <new>
 
+#include "diagnosis/typed_form.h"
+
 void Places::start(std::size_t line) {
   if (count < kKept) first[count] = {line, line};
   ++count;
@@ -81,20 +83,31 @@ void Unit::setHeadingHours(std::string_view hours) {
 
 std::string Unit::shownName() const { return mostrar(typed()); }
 
-void Unit::appendShownName(std::string& out) const {
-  // Printable ASCII, the common case, is shown as it is.
+std::string Unit::typedForm() const {
+  std::string out;
+  appendTypedForm(out);
+  return out;
+}
+
+void Unit::appendTypedForm(std::string& out) const {
+  // Printable ASCII that no shell reads apart, the common case, is shown as
+  // it is.
   const auto plain = [](std::string_view text) {
     for (const char c : text)
-      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) return false;
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F || c == '"' || c == '\\' ||
+          c == '$' || c == '`')
+        return false;
     return true;
   };
   if (!plain(area()) || !plain(name())) {
-    out += shownName();
+    appendTecleable(out, typed());
     return;
   }
+  out += '"';
   out += area();
   out += '/';
   out += name();
+  out += '"';
 }
 
 namespace {
@@ -144,8 +157,9 @@ const char* Units::keep(std::string_view area, std::string_view name) {
     left_ = block;
   }
   char* kept = free_;
-  std::memcpy(kept, area.data(), area.size());
-  std::memcpy(kept + area.size(), name.data(), name.size());
+  // A text no column reached has no bytes at all, not even an address.
+  if (!area.empty()) std::memcpy(kept, area.data(), area.size());
+  if (!name.empty()) std::memcpy(kept + area.size(), name.data(), name.size());
   free_ += size;
   left_ -= size;
   return kept;

@@ -60,6 +60,7 @@ struct Unit {
   Count passes = 0;
   Count invented = 0;                // rows vortem reads from inside a cell cut by a line break
   Count empty_rows = 0;              // rows of empty cells, of no kind
+  Count cut_rows = 0;                // rows whose name an unquoted comma cut
   std::size_t first_empty_text = 0;  // the line of the first text row with an empty text
   std::size_t second_pass = 0;       // the line whose row begins the second pass
   // The first line of a row with text beyond ASCII in each encoding; 0 for none.
@@ -81,7 +82,9 @@ struct Unit {
   std::string typed() const;
   // The same, as vortem-temas shows it (see mostrar).
   std::string shownName() const;
-  void appendShownName(std::string& out) const;
+  // The same as the user types it, quotes included (see tecleable).
+  std::string typedForm() const;
+  void appendTypedForm(std::string& out) const;
   Count count(Group group) const { return placed[static_cast<int>(group)]; }
   // Whether a row of it reaches the page: not all of unknown kind.
   bool reachesPage() const { return count(Group::kNone) != rows; }

@@ -18,13 +18,17 @@ enum class Aviso {
   kUtf16,
   kSeparator,
   kCrOnly,
+  kShifted,
   kMacRoman,
+  kLatin9,
+  kFormula,
   kHeaderIsRow,
   kCtrlZ,
   kMixedEncodings,
   kNoRows,
   // One line, or two.
   kCellBreak,
+  kCutName,
   kShortLine,
   kLongLine,
   kQuote,
@@ -43,7 +47,7 @@ enum class Aviso {
   kNoText,
   kEmptyText,
 };
-constexpr std::size_t kAvisos = 25;
+constexpr std::size_t kAvisos = 29;
 
 // Whether a kind is told of one line (or two), as that line is read.
 bool deLinea(Aviso kind);

@@ -1,5 +1,7 @@
 #include "system/failure_reason.h"
 
+#include "system/near_name.h"
+
 void EscribirPorQue(const FileFailure& fallo, bool pagina, std::ostream& consola) {
   EscribirPorQue(fallo, pagina ? "Vortem.htm" : "VorTem.csv", pagina, consola);
 }
@@ -35,4 +37,13 @@ void EscribirPorQue(const FileFailure& fallo, const std::string& archivo, bool e
       break;
   }
   consola << std::endl;
+}
+
+void EscribirNombreParecido(const std::string& hallado, std::ostream& consola) {
+  consola << "En esta carpeta hay un archivo " << hallado;
+  if (!otherCapitals(hallado, "VorTem.csv"))
+    consola << ", que Windows muestra como " << hallado.substr(0, hallado.size() - 4) << " si oculta las extensiones";
+  consola << ": cAmbiele el nombre a VorTem.csv";
+  if (otherCapitals(hallado, "VorTem.csv")) consola << ", con esas mayUsculas";
+  consola << "." << std::endl;
 }

@@ -16,4 +16,8 @@ void EscribirPorQue(const FileFailure& fallo, bool pagina, std::ostream& consola
 // The same for the file `archivo`, read or, when `escribir`, saved.
 void EscribirPorQue(const FileFailure& fallo, const std::string& archivo, bool escribir, std::ostream& consola);
 
+// Writes the line that says that the working folder holds the catalogue
+// by a near name, `hallado` (see nearName), and what to rename it to.
+void EscribirNombreParecido(const std::string& hallado, std::ostream& consola);
+
 #endif  // VORTEM_SYSTEM_FAILURE_REASON_H_

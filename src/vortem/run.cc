@@ -12,6 +12,7 @@
 #include "page/page_file.h"
 #include "system/failure_reason.h"
 #include "system/file_failure.h"
+#include "system/near_name.h"
 
 namespace {
 
@@ -103,6 +104,11 @@ int Vortem(int argc, const char* const argv[], std::ostream& consola, Console& t
     std::string buscado, hallado;
     if (fallo.trouble == Trouble::kMissing && besideTheProgram(kCatalogue, consolaEnUtf8, buscado, hallado))
       consola << "Se buscO en " << buscado << ", pero estA en " << hallado << ", junto a este programa." << std::endl;
+    // Saved by hand under a name near it.
+    if (fallo.trouble == Trouble::kMissing) {
+      const std::string parecido = nearName(kCatalogue);
+      if (!parecido.empty()) EscribirNombreParecido(parecido, consola);
+    }
     consola << "\nPresione una tecla para salir..." << std::endl;
     return salir(consola, teclado, 1);
   }

@@ -14,9 +14,8 @@ void put(std::string& line, const char (&text)[N]) {
 // Built whole and written at once: a unit per line, and there may be many.
 void printUnit(const Unit& unit, std::string& line, std::ostream& out) {
   line.clear();
-  put(line, "\"");
-  unit.appendShownName(line);
-  put(line, "\" (");
+  unit.appendTypedForm(line);
+  put(line, " (");
   appendPlaces(line, unit.places);
   put(line, "): ");
   if (!unit.reachesPage()) {

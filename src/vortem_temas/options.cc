@@ -61,9 +61,10 @@ Opciones leerOpciones(int argc, const char* const argv[], const std::vector<std:
     const std::string word = argv[i];
     if (word.find("))") == std::string::npos && !course) {
       course = true;
+      opciones.curso = argumento(word, utf8Of(i));
       if (dropped) opciones.curso_tomado = utf8Of(i);
       const std::string typed = utf8Of(i);
-      opciones.curso = {word, con_utf8 ? typed : "", con_utf8 && changedByCodePage(word, typed)};
+      opciones.curso_de_la_pagina = {word, con_utf8 ? typed : "", con_utf8 && changedByCodePage(word, typed)};
       continue;
     }
     dropped = dropped || !course;

@@ -2,6 +2,7 @@
 #ifndef VORTEM_VORTEM_TEMAS_OPTIONS_H_
 #define VORTEM_VORTEM_TEMAS_OPTIONS_H_
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@ struct Opciones {
   // With --vortem, where the course typed holds "))": the argument vortem
   // takes for the course instead, which is then no unit of the page.
   std::string curso_tomado;
-  // With --vortem, the course vortem takes, as its page would have it.
-  NombreDelCurso curso;
+  // With --vortem, the argument vortem takes for the course, if any.
+  std::optional<Argumento> curso;
+  // The same as the page has it.
+  NombreDelCurso curso_de_la_pagina;
 };
 
 // Reads `argv[1]`...; `utf8`, when it holds `argc` texts, is the same in

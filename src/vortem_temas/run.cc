@@ -12,6 +12,7 @@
 #include "diagnosis/answers.h"
 #include "diagnosis/checks.h"
 #include "diagnosis/display.h"
+#include "diagnosis/exports.h"
 #include "diagnosis/file_checks.h"
 #include "diagnosis/search.h"
 #include "diagnosis/unit_checks.h"
@@ -21,6 +22,7 @@
 #include "page/course_page.h"
 #include "system/failure_reason.h"
 #include "system/file_failure.h"
+#include "system/near_name.h"
 #include "vortem_temas/listing.h"
 
 namespace {
@@ -80,13 +82,13 @@ std::vector<const TemaBuscado*> buscados(const Opciones& opciones) {
 // With --vortem: the encoding vortem's page will be in and name in its
 // head, decided as vortem decides it, from the rows of the units found.
 void printPageEncoding(const Opciones& opciones, const Catalogue& filas, std::ostream& out) {
-  std::vector<std::string> argumentos = {opciones.curso.tecleado};
+  std::vector<std::string> argumentos = {opciones.curso_de_la_pagina.tecleado};
   std::vector<TemaBuscado> formas(1);
   for (const TemaBuscado* tema : buscados(opciones)) {
     argumentos.push_back(tema->tecleado);
     formas.push_back(*tema);
   }
-  const Cabecera cabecera = CabeceraDePagina(argumentos, filas, formas, opciones.curso);
+  const Cabecera cabecera = CabeceraDePagina(argumentos, filas, formas, opciones.curso_de_la_pagina);
   if (cabecera.charset != nullptr) {
     out << "\nLa pAgina declara la codificaciOn " << cabecera.charset;
     if (cabecera.convertir) out << ", con los textos en Windows-1252 convertidos a UTF-8";
@@ -104,7 +106,12 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   const FormaDelArchivo forma = mirarArchivo(catalogo);
   Units units(isShown);
   Warnings warnings(opciones.todos ? &salida : nullptr);
-  Checks checks(units, warnings, forma.unreadable());
+  Checks checks(units, warnings, forma.misread());
+  // The units as the file meant them, where vortem reads them otherwise.
+  Units meant(isShown);
+  const bool shifted = forma.corrimiento.columnas != 0;
+  if (!forma.unreadable()) checks.reread(meant, forma.corrimiento.columnas);
+  if (!forma.misread()) checks.nameColumns(forma.extra_columns);
 
   // No row is kept, each unit's summary is all that is needed; but for
   // vortem's command line, the rows of its units, which decide its page's
@@ -122,18 +129,22 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
     const FileFailure fallo = failureOf(catalogo, false);
     errores << "Error de lectura de archivo\n"
             << "No se pudo leer el archivo VorTem.csv de esta carpeta." << std::endl;
-    if (fallo.trouble == Trouble::kMissing)
+    if (fallo.trouble == Trouble::kMissing) {
       errores << "No hay un archivo VorTem.csv en esta carpeta." << std::endl;
-    else
+      const std::string parecido = nearName(catalogo);
+      if (!parecido.empty()) EscribirNombreParecido(parecido, errores);
+    } else {
       EscribirPorQue(fallo, false, errores);
+    }
     return 2;
   }
   checks.finish();
   checkFile(forma, catalogo, checks, units, isShown, warnings);
-  if (!forma.unreadable()) checkUnits(units, warnings);
+  if (!forma.misread()) checkUnits(units, warnings);
 
   printUnits(units, !opciones.palabras.empty() || !opciones.temas.empty(), salida);
   printEncoding(checks, forma, salida);
+  printUnreadColumns(forma.extra_columns, checks.unreadColumns(), salida);
   bool todas = true;
   if (!opciones.curso_tomado.empty()) {
     salida << "\nvortem ignora el nombre del curso escrito, por tener \"))\", y toma por curso el argumento "
@@ -143,15 +154,20 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   }
   // Where vortem does not read the whole file as it is meant, a unit not
   // found may stand where it does not look.
+  const std::string why = shifted ? "las columnas del archivo estAn corridas (vea los avisos)"
+                                  : "su nombre tiene una coma sin comillas, y vortem lo corta ahI (vea los avisos)";
   std::string nota;
-  if (forma.unreadable())
+  if (forma.misread())
     nota = "vortem no lee este archivo como se quiso escribir: vea los avisos";
   else if (checks.ctrlZ().first != 0)
     nota = "vortem deja de leer el archivo en la lInea " + std::to_string(checks.ctrlZ().first) + ": vea los avisos";
   Answers answers(units, nota);
+  answers.meant(meant, why);
+  // The course that "))" put in the place of the one typed is told above.
+  if (opciones.curso && opciones.curso_tomado.empty()) todas = answers.course(*opciones.curso, salida) && todas;
   todas = answers.print(opciones.temas, salida) && todas;
   if (opciones.vortem) printPageEncoding(opciones, filas, salida);
-  todas = printMissing(shown.search(), units, salida) && todas;
+  todas = printMissing(shown.search(), units, salida, &meant, why) && todas;
   warnings.print(salida);
   salida.flush();
   if (!salida) {

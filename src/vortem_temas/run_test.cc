@@ -81,6 +81,18 @@ TEST(TemasRun, WarningsOnlyOfTheUnitsSearched) {
   std::filesystem::remove(path);
 }
 
+// A cell with a line break makes a unit up of the line after it: the list
+// leaves it out whether or not its unit is the one searched for.
+TEST(TemasRun, TheListAndASearchCountTheSameUnits) {
+  const std::string path = VORTEM_SOURCE_DIR "/tests/data/exports/libreoffice-line-break.csv";
+  const Listing all = listar({}, path);
+  EXPECT_NE(all.out.find("\n3 temas, 11 filas.\n"), std::string::npos) << all.out;
+  for (const std::string& word : {std::string("AL/Estrategias Algor\xC3\xADtmicas"), std::string("SE/Pruebas")}) {
+    const Listing one = listar({word}, path);
+    EXPECT_NE(one.out.find("\n1 de 3 temas, "), std::string::npos) << word << "\n" << one.out;
+  }
+}
+
 TEST(TemasRun, ACatalogueThatCannotBeReadIsStatusTwo) {
   const std::string message = "Error de lectura de archivo\nNo se pudo leer el archivo VorTem.csv de esta carpeta.\n";
   const struct {

@@ -432,6 +432,62 @@ temas_case "Windows-1252 catalogue, accents and case set aside in a search" "$wo
 temas_case "UTF-8 catalogue, a name typed without its accent" "$work/temas-utf8.csv" 1 \
   "\"AL/$diseno_1252\" (lInea 2): difiere en los acentos" "AL/Diseno"
 
+# A name with characters a shell reads apart is shown in cmd's form, then
+# PowerShell's: that form, typed into cmd, hands vortem-temas the name's
+# bytes, so that it answers that vortem finds the unit.
+rm -rf "$work/temas" && mkdir -p "$work/temas"
+printf 'h\n1,SE,"Software Design ""clean""",1,k,en,,,,T\n2,OS,C:\\Temp\\,1,k,en,,,,T\n3,PL,Uso de $HOME,1,k,en,,,,T\n' \
+  >"$work/temas/VorTem.csv"
+run "$work/temas" "" "$wine" "$(dirname "$windows")/vortem-temas.exe"
+listed=$(tr -d '\r' <"$work/temas/stdout")
+expected_list='"SE/Software Design ""clean""" (en PowerShell: --% "SE/Software Design ""clean""") (lInea 2): texto, tOpicos Core-Tier1 0, Core-Tier2 0, Elective 0, objetivos 0
+"OS/C:\Temp\\" (en PowerShell: --% "OS/C:\Temp\\") (lInea 3): texto, tOpicos Core-Tier1 0, Core-Tier2 0, Elective 0, objetivos 0
+"PL/Uso de $HOME" (en PowerShell: '"'PL/Uso de \$HOME'"') (lInea 4): texto, tOpicos Core-Tier1 0, Core-Tier2 0, Elective 0, objetivos 0'
+if [[ ${listed%%$'\n\n'*} == "$expected_list" ]]; then
+  pass "vortem-temas: names with \", \\ and \$ in cmd's form and PowerShell's"
+else
+  fail "vortem-temas: names with \", \\ and \$ in cmd's form and PowerShell's" "[$listed]"
+fi
+while IFS= read -r line; do
+  form=${line%% (en PowerShell*}
+  at=${line##*(lInea }
+  at=${at%%)*}
+  printf '@"%s" %s\r\n' "$("$wine" winepath -w "$(dirname "$windows")/vortem-temas.exe" | tr -d '\r')" "$form" \
+    >"$work/temas/typed.bat"
+  run "$work/temas" "" "$wine" cmd /c typed.bat
+  if tr -d '\r' <"$work/temas/stdout" | grep -qxF -- "${line%% (lInea*}: vortem lo encuentra (lInea $at)."; then
+    pass "cmd, typed as shown: $form"
+  else
+    fail "cmd, typed as shown: $form" "[$(cat "$work/temas/stdout")]"
+  fi
+done < <(grep -a '(lInea' <<<"${listed%%$'\n\n'*}")
+
+# The catalogue saved under a near name: Windows opens other capitals as
+# the catalogue, and names a file of an extension more that Explorer hides.
+rm -rf "$work/near" && mkdir -p "$work/near"
+cp "$sample" "$work/near/vortem.csv"
+run "$work/near" "" "$wine" "$windows" Curso "AL/Basic Analysis"
+if [[ $(cat "$work/near/status") == 0 ]] && tr -d '\r' <"$work/near/stdout" | grep -q '^HTML guardado\.$'; then
+  pass "vortem.csv opens as VorTem.csv (status 0)"
+else
+  fail "vortem.csv opens as VorTem.csv" "status $(cat "$work/near/status")"
+fi
+rm -rf "$work/near" && mkdir -p "$work/near"
+cp "$sample" "$work/near/VorTem.csv.txt"
+near_line='En esta carpeta hay un archivo VorTem.csv.txt, que Windows muestra como VorTem.csv si oculta las extensiones: cAmbiele el nombre a VorTem.csv.'
+run "$work/near" "" "$wine" "$windows" Curso "AL/Basic Analysis"
+if [[ $(cat "$work/near/status") == 1 ]] && tr -d '\r' <"$work/near/stdout" | grep -qxF -- "$near_line"; then
+  pass "VorTem.csv.txt named by vortem (status 1)"
+else
+  fail "VorTem.csv.txt named by vortem" "status $(cat "$work/near/status"), [$(cat "$work/near/stdout")]"
+fi
+run "$work/near" "" "$wine" "$(dirname "$windows")/vortem-temas.exe"
+if [[ $(cat "$work/near/status") == 2 ]] && tr -d '\r' <"$work/near/stderr" | grep -qxF -- "$near_line"; then
+  pass "VorTem.csv.txt named by vortem-temas (status 2)"
+else
+  fail "VorTem.csv.txt named by vortem-temas" "status $(cat "$work/near/status"), [$(grep -av ':err:' "$work/near/stderr")]"
+fi
+
 # A pipe whose reader leaves early ends vortem-temas quietly, as SIGPIPE
 # does elsewhere: a list longer than the pipe holds, read by head.
 rm -rf "$work/temas" && mkdir -p "$work/temas"

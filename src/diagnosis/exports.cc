@@ -1,0 +1,149 @@
+#include "diagnosis/exports.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "diagnosis/checks.h"
+
+namespace {
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips a cell reference at `at`: an optional sheet ("Hoja1." or "Sheet1!",
+// "$" before it allowed, or a quoted name), then "$"? letters (1 to 3) "$"?
+// digits. Returns where it ends, or `at` where there is none.
+std::size_t reference(std::string_view text, std::size_t at) {
+  std::size_t i = at;
+  if (i < text.size() && text[i] == '$') ++i;
+  // A sheet: a name up to "." or "!", or one in single quotes.
+  if (i < text.size() && text[i] == '\'') {
+    const std::size_t close = text.find('\'', i + 1);
+    if (close == std::string_view::npos || close + 1 >= text.size()) return at;
+    if (text[close + 1] != '.' && text[close + 1] != '!') return at;
+    i = close + 2;
+  } else {
+    std::size_t j = i;
+    while (j < text.size() && (isLetter(text[j]) || isDigit(text[j]) || text[j] == '_')) ++j;
+    if (j > i && j < text.size() && (text[j] == '.' || text[j] == '!')) i = j + 1;
+  }
+  if (i < text.size() && text[i] == '$') ++i;
+  const std::size_t letters = i;
+  while (i < text.size() && isLetter(text[i])) ++i;
+  if (i == letters || i - letters > 3) return at;
+  if (i < text.size() && text[i] == '$') ++i;
+  const std::size_t digits = i;
+  while (i < text.size() && isDigit(text[i])) ++i;
+  return i == digits ? at : i;
+}
+
+// Skips a text in double quotes ("" inside it stands for one); returns
+// where it ends, or `at` where there is none.
+std::size_t literal(std::string_view text, std::size_t at) {
+  if (at >= text.size() || text[at] != '"') return at;
+  for (std::size_t i = at + 1; i < text.size(); ++i) {
+    if (text[i] != '"') continue;
+    if (i + 1 < text.size() && text[i + 1] == '"') {
+      ++i;
+      continue;
+    }
+    return i + 1;
+  }
+  return at;
+}
+
+}  // namespace
+
+bool pareceFormula(std::string_view cell) {
+  if (cell.size() < 2 || cell[0] != '=') return false;
+  std::size_t i = 1;
+  // A function call: a name, then "(".
+  std::size_t name = i;
+  while (name < cell.size() && (isLetter(cell[name]) || (name > i && (isDigit(cell[name]) || cell[name] == '.'))))
+    ++name;
+  if (name > i && name < cell.size() && cell[name] == '(') return true;
+  // A reference alone, or followed by an operator; texts joined by "&".
+  bool joined = false;
+  for (;;) {
+    std::size_t end = reference(cell, i);
+    if (end == i) end = literal(cell, i);
+    if (end == i) return false;
+    if (end == cell.size()) return joined || cell[i] != '"';
+    if (cell[end] == '&') {
+      joined = true;
+      i = end + 1;
+      continue;
+    }
+    // A reference in an expression: "=C9+1", "=A1:B2".
+    return cell[i] != '"' && std::string_view("+-*/^:;,<>=)").find(cell[end]) != std::string_view::npos;
+  }
+}
+
+std::size_t euroLatin9(std::string_view line) {
+  for (std::size_t at = line.find('\xA4'); at != std::string_view::npos; at = line.find('\xA4', at + 1)) {
+    const auto digitAt = [&](std::size_t i) { return i < line.size() && isDigit(line[i]); };
+    const auto blank = [&](std::size_t i) { return i < line.size() && (line[i] == ' ' || line[i] == '\xA0'); };
+    if (digitAt(at + 1) || (blank(at + 1) && digitAt(at + 2))) return at;
+    if (at >= 1 && (digitAt(at - 1) || (at >= 2 && blank(at - 1) && digitAt(at - 2)))) return at;
+  }
+  return std::string_view::npos;
+}
+
+void ExportTraces::windows1252Line(std::size_t Linea, std::string_view line) {
+  if (euro_line_ == 0) {
+    const std::size_t at = euroLatin9(line);
+    if (at != std::string_view::npos) {
+      // The cell it stands in, as far as commas tell.
+      const std::size_t comma = line.rfind(',', at);
+      const std::size_t begin = comma == std::string_view::npos ? 0 : comma + 1;
+      const std::size_t end = std::min(line.find(',', at), line.size());
+      euro_line_ = Linea;
+      euro_text_ = std::string(line.substr(begin, end - begin));
+    }
+  }
+}
+
+void ExportTraces::formulasOf(std::size_t Linea, std::size_t columns, const Fila& KA) {
+  const std::pair<std::size_t, std::string_view> texts[] = {{2, KA.STR_KA},     {3, KA.STR_KU},
+                                                            {7, KA.COD_LEVEL},  {8, KA.NUM_TIER_1},
+                                                            {9, KA.NUM_TIER_2}, {10, KA.STR_DESCRIPTION}};
+  for (const auto& text : texts) {
+    if (text.first > columns || text.second.empty() || text.second[0] != '=' || !pareceFormula(text.second)) continue;
+    if (formulas_++ == 0) {
+      formula_line_ = Linea;
+      formula_column_ = text.first;
+      formula_ = std::string(text.second);
+    }
+  }
+}
+
+void checkExports(const ExportTraces& traces, Warnings& warnings) {
+  if (traces.formulaLine() != 0) {
+    warnings.add(Aviso::kFormula, [&] {
+      const std::size_t more = traces.formulas() - 1;
+      return "LInea " + std::to_string(traces.formulaLine()) + ", columna " + std::to_string(traces.formulaColumn()) +
+             ": la celda tiene la fOrmula " + quoted(traces.formula()) + " y no su valor, y vortem la lee como texto" +
+             (more == 0 ? std::string()
+                        : " (como otras " + std::to_string(more) + (more == 1 ? " celda)" : " celdas)")) +
+             ". GuArde de nuevo la hoja con los valores: sin marcar \"Guardar fOrmulas de celdas en lugar de valores "
+             "calculados\"";
+    });
+  }
+  if (traces.euroLine() != 0) {
+    warnings.add(Aviso::kLatin9, [&] {
+      return "LInea " + std::to_string(traces.euroLine()) + ": " + quoted(traces.euroText()) +
+             ": el byte 0xA4 junto a un nUmero es el euro en ISO-8859-15 (Latin-9), pero vortem lee el archivo como "
+             "Windows-1252, donde 0xA4 es otro signo, y la pAgina no muestra el euro. GuArdelo de nuevo como \"CSV "
+             "UTF-8 (delimitado por comas)\"";
+    });
+  }
+}
+
+void printUnreadColumns(const std::vector<std::string>& names, const std::vector<std::size_t>& first,
+                        std::ostream& out) {
+  for (std::size_t i = 0; i < first.size() && i < names.size(); ++i) {
+    if (first[i] == 0) continue;
+    out << "vortem no lee la columna " << i + 11 << ", " << quoted(names[i])
+        << " en la cabecera: su texto (desde la lInea " << first[i] << ") no llega a la pAgina.\n";
+  }
+}

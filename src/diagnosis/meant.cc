@@ -1,0 +1,54 @@
+#include "diagnosis/meant.h"
+
+#include "catalogue/loader.h"
+#include "diagnosis/shift.h"
+#include "page/passes.h"
+
+namespace {
+
+bool isNumber(const std::string& cell) {
+  if (cell.empty()) return false;
+  for (const char c : cell)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The row of `cells` from cell `first` on, as the loader stores columns.
+Fila rowFrom(const std::vector<std::string>& cells, std::size_t first) {
+  Fila row;
+  for (std::size_t i = first; i < cells.size() && i - first < 10; ++i) GuardarCampo(row, i - first + 1, cells[i]);
+  return row;
+}
+
+}  // namespace
+
+std::size_t cutAt(const std::vector<std::string>& cells) {
+  for (std::size_t k = 1; 10 + k <= cells.size(); ++k) {
+    const std::string& kind = cells[4 + k];
+    if (kind.empty() || (kind[0] != 'k' && kind[0] != 't' && kind[0] != 'o') || !isNumber(cells[3 + k])) continue;
+    // Written after a comma, as words are: a blank begins each piece.
+    bool words = true;
+    for (std::size_t i = 1; i <= k && words; ++i) words = !cells[2 + i].empty() && cells[2 + i][0] == ' ';
+    if (words) return k;
+  }
+  return 0;
+}
+
+std::size_t Relectura::reread(std::size_t Linea, std::string_view line, std::size_t columns, const Fila& KA) {
+  if (shift_ != 0) {
+    const std::vector<std::string> cells = cellsOf(line);
+    if (cells.size() > shift_) meant_.add(Linea, rowFrom(cells, shift_));
+    return 0;
+  }
+  // A name cut at a comma leaves the row's number where its kind is read.
+  if (columns <= 10 || isKnownKind(KA)) return 0;
+  std::vector<std::string> cells = cellsOf(line);
+  const std::size_t k = cutAt(cells);
+  if (k == 0) return 0;
+  name_ = cells[2];
+  for (std::size_t i = 1; i <= k; ++i) name_ += "," + cells[2 + i];
+  cells.erase(cells.begin() + 3, cells.begin() + 3 + static_cast<std::ptrdiff_t>(k));
+  cells[2] = name_;
+  shown_ = meant_.add(Linea, rowFrom(cells, 0)).shown;
+  return k;
+}
