@@ -380,8 +380,25 @@ TEST_F(Plan, ACatalogueVortemDoesNotReadIsToldOnce) {
             "\"AL/A\": vortem no lo encuentra, ni se le parece ningUn tema.\n"
             "  (vortem no lee VorTem.csv como se quiso escribir: vea los avisos)\n"
             "\nAvisos: 1\n"
-            "VorTem.csv: vortem no lee este archivo como se quiso escribir (otro separador, UTF-16 o lIneas "
-            "terminadas sOlo en CR); vortem-temas dice quE hacer\n");
+            "VorTem.csv: vortem no lee este archivo como se quiso escribir (otro separador, UTF-16, lIneas "
+            "terminadas sOlo en CR o columnas corridas); vortem-temas dice quE hacer\n");
+  // A column inserted at the left of the catalogue, as a spreadsheet's
+  // user inserts one: the same.
+  writeFile(work() / "VorTem.csv", readFile(VORTEM_SOURCE_DIR "/tests/data/exports/libreoffice-semestre.csv"));
+  writeFile(work() / "Plan.csv", "CURSO,TEMA,RUTA,HORAS\nUno,AL/Estrategias Algor\xC3\xADtmicas,,\n");
+  const Outcome shifted = plan();
+  EXPECT_EQ(shifted.status, 1);
+  EXPECT_NE(shifted.out.find("columnas corridas); vortem-temas dice quE hacer\n"), std::string::npos) << shifted.out;
+}
+
+// A catalogue saved under a near name is named, as vortem names it.
+TEST_F(Plan, ACatalogueUnderANearNameIsNamed) {
+  writeFile(work() / "VorTem.csv.txt", kCatalogue);
+  writeFile(work() / "Plan.csv", "CURSO,TEMA,RUTA,HORAS\nUno,AL/A,,\n");
+  const Outcome o = plan();
+  EXPECT_EQ(o.status, 2);
+  EXPECT_NE(o.err.find("VorTem.csv.txt"), std::string::npos) << o.err;
+  EXPECT_FALSE(fs::exists(work() / "Plan"));
 }
 
 }  // namespace

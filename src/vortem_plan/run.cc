@@ -18,6 +18,8 @@
 #include "system/command_line.h"
 #include "system/failure_reason.h"
 #include "system/file_failure.h"
+#include "system/near_name.h"
+
 #include "system/terminal.h"
 #include "vortem_plan/commands_file.h"
 #include "vortem_plan/courses.h"
@@ -134,10 +136,13 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
   if (!CargarCatalogo(kCatalogue, ListaTotal, FiltroTemas(formas), &catalogo)) {
     const FileFailure fallo = failureOf(kCatalogue, false);
     errores << "Error de lectura de archivo\nNo se pudo leer el archivo VorTem.csv de esta carpeta." << std::endl;
-    if (fallo.trouble == Trouble::kMissing)
+    if (fallo.trouble == Trouble::kMissing) {
       errores << "No hay un archivo VorTem.csv en esta carpeta." << std::endl;
-    else
+      const std::string parecido = nearName(kCatalogue);
+      if (!parecido.empty()) EscribirNombreParecido(parecido, errores);
+    } else {
       EscribirPorQue(fallo, false, errores);
+    }
     return 2;
   }
   const Cobertura cobertura = cubrir(cursos, catalogo, avisos);
@@ -147,7 +152,7 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
   std::ostringstream informe;
   // A unit argument vortem does not find, answered as vortem-temas answers
   // it; where the catalogue is not read as it was meant, each answer says so.
-  const bool ilegible = mirarArchivo(kCatalogue).unreadable();
+  const bool ilegible = mirarArchivo(kCatalogue).misread();
   Answers answers(catalogo.units(), ilegible ? "vortem no lee VorTem.csv como se quiso escribir: vea los avisos" : "");
   std::vector<NoEncontrado> no_encontrados;
   for (std::size_t c = 0; c < cursos.size(); ++c) {
@@ -174,8 +179,8 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
   // once, and vortem-temas tells why and what to do.
   if (ilegible)
     dichos.push_back(
-        "VorTem.csv: vortem no lee este archivo como se quiso escribir (otro separador, UTF-16 o "
-        "lIneas terminadas sOlo en CR); vortem-temas dice quE hacer");
+        "VorTem.csv: vortem no lee este archivo como se quiso escribir (otro separador, UTF-16, lIneas "
+        "terminadas sOlo en CR o columnas corridas); vortem-temas dice quE hacer");
   const std::vector<AvisoDelPlan>& del_catalogo = catalogo.avisos();
 
   for (std::size_t i = 0; i < del_catalogo.size() && i < kCatalogueLines; ++i)
