@@ -2,7 +2,10 @@
 // with a catalogue and a plan, and compares the figures it writes, each
 // course's page against vortem's own for the same command line, the folder
 // it leaves, and how it ends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <set>
@@ -399,6 +402,91 @@ TEST_F(Plan, ACatalogueUnderANearNameIsNamed) {
   EXPECT_EQ(o.status, 2);
   EXPECT_NE(o.err.find("VorTem.csv.txt"), std::string::npos) << o.err;
   EXPECT_FALSE(fs::exists(work() / "Plan"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the folder holds of others is never written: a page of vortem's that
+// the list does not name (a department's own, renamed by hand), a folder's
+// own index.htm, links planted at the names of the program's files.
+TEST_F(Plan, WhatIsNotItsOwnInTheFolderIsNeverWritten) {
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  writeFile(work() / "Plan.csv", "CURSO,TEMA,RUTA,HORAS\nUno,AL/A,,\n");
+  const fs::path folder = work() / "Plan";
+  fs::create_directories(folder);
+  const std::string edited = vortemPage({"Uno", "AL/A"}) + "<!-- hand edited -->\n<!-- EOF: Vortem.htm -->\n";
+  writeFile(folder / "Uno.htm", edited);
+  Outcome o = plan();
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(readFile(folder / "Uno.htm"), edited);
+  EXPECT_EQ(readFile(folder / "Uno-2.htm"), vortemPage({"Uno", "AL/A"}));
+  // Out of the plan, the page it wrote goes; the other stays.
+  writeFile(work() / "Plan.csv", "CURSO,TEMA,RUTA,HORAS\nDos,AL/B,,\n");
+  EXPECT_EQ(plan().status, 1);
+  EXPECT_EQ(readFile(folder / "Uno.htm"), edited);
+  EXPECT_FALSE(fs::exists(folder / "Uno-2.htm"));
+
+  // A folder of others, with an index.htm of its own: refused, untouched.
+  const fs::path site = work() / "site";
+  fs::create_directories(site);
+  writeFile(site / "index.htm", "<h1>Sitio del departamento</h1>\n");
+  o = plan({"--carpeta", "site/"});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err,
+            "Error de escritura de archivo\nLa carpeta site/ tiene un index.htm que no escribiO vortem-plan, y "
+            "vortem-plan no lo toca.\nElija otra carpeta con --carpeta, o quite ese archivo.\n");
+  EXPECT_EQ(filesIn(site), std::set<std::string>{"index.htm"});
+
+  // Links at the names of its files, to files outside: not followed.
+  const fs::path outside = work() / "outside";
+  fs::create_directories(outside);
+  writeFile(outside / "victim", "victim");
+  fs::remove(folder / "index.htm");
+  fs::create_symlink("../outside/victim", folder / "index.htm");
+  o = plan();
+  EXPECT_EQ(o.status, 2);
+  EXPECT_NE(o.err.find("tiene un index.htm que no escribiO vortem-plan"), std::string::npos) << o.err;
+  fs::remove(folder / "index.htm");
+  fs::remove(folder / "Dos.htm");
+  fs::create_symlink("../outside/victim", folder / "Dos.htm");  // a listed page's name
+
+  o = plan();
+  EXPECT_EQ(o.status, 1) << o.err;
+  EXPECT_EQ(readFile(outside / "victim"), "victim");
+  EXPECT_EQ(readFile(folder / "Dos-2.htm"), vortemPage({"Dos", "AL/B"}));
+  EXPECT_TRUE(fs::is_symlink(folder / "Dos.htm"));
+}
+
+TEST_F(Plan, AFileWhereTheFolderShouldBeIsSaid) {
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  writeFile(work() / "Plan.csv", "CURSO,TEMA,RUTA,HORAS\nUno,AL/A,,\n");
+  writeFile(work() / "afile", "x");
+  const Outcome o = plan({"--carpeta", "afile"});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err,
+            "Error de escritura de archivo\nNo se pudo crear la carpeta afile.\nafile es un archivo, no una "
+            "carpeta.\n");
+  EXPECT_EQ(readFile(work() / "afile"), "x");
+}
+
+// Two runs at once in one folder would mix their pages and lists: a run
+// waits for the folder, and one held longer is told.
+TEST_F(Plan, ARunWaitsForTheFolderAnotherRunHolds) {
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  writeFile(work() / "Plan.csv", "CURSO,TEMA,RUTA,HORAS\nUno,AL/A,,\n");
+  fs::create_directories(work() / "Plan");
+  const int held = open((work() / "Plan").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  const Outcome o = plan();
+  close(held);
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err,
+            "Error de escritura de archivo\nOtro vortem-plan escribe en la carpeta Plan: espere a que "
+            "termine y vuelva a intentarlo.\n");
+  EXPECT_EQ(filesIn(work() / "Plan"), std::set<std::string>{});
 }
 
 }  // namespace

@@ -34,10 +34,13 @@
 // not called when opening fails.
 bool GuardarArchivo(const std::string& path, const std::function<void(std::ostream&)>& write, bool texto = true);
 
-// A file to save, and whether in text mode.
+// A file to save, whether in text mode, and whether a symbolic link at its
+// name is followed as GuardarArchivo follows it, or refused (a program that
+// writes into a folder others may write into).
 struct ArchivoNuevo {
   std::string path;
   bool texto = true;
+  bool enlaces = true;
 };
 
 // Saves each of `archivos` as GuardarArchivo saves it, `write(i, out)` giving

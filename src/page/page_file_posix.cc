@@ -60,8 +60,10 @@ bool lockForWriting(int fd) {
 
 // Writes into the file itself, as a plain open for writing does; a file is
 // emptied only once no other run is writing into it.
-bool writeInPlace(int folder, const std::string& name, const std::function<void(std::ostream&)>& write) {
-  const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+bool writeInPlace(int folder, const std::string& name, const std::function<void(std::ostream&)>& write,
+                  bool follow = true) {
+  const int fd =
+      openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW), 0666);
   if (fd < 0) return false;
   struct stat st;
   if (fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && !(lockForWriting(fd) && ftruncate(fd, 0) == 0))) {
@@ -356,16 +358,23 @@ enum class Step {
 // Saves `path` as GuardarArchivo says. Where `later` is given, a new file
 // that replaces an old one and has no name yet is left there complete,
 // unflushed: the caller writes it through to the disk and puts it in place.
-// `folder` must outlive it.
+// `folder` must outlive it. Unless `follow`, a symbolic link at `path` is
+// refused (ELOOP), and replaced rather than followed should one be put there
+// meanwhile.
 Step save(const std::string& path, const std::function<void(std::ostream&)>& write, Descriptor& folder,
-          std::unique_ptr<Replacement>* later) {
+          std::unique_ptr<Replacement>* later, bool follow = true) {
+  struct stat own;
+  if (!follow && fstatat(AT_FDCWD, path.c_str(), &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode)) {
+    errno = ELOOP;
+    return Step::kFailed;
+  }
   std::string name;
   OldFile old;
   const Found found = findPage(path, folder, name, old);
   const auto done = [](bool saved) { return saved ? Step::kSaved : Step::kFailed; };
   switch (found) {
-    case Found::kThroughPath: return done(writeInPlace(AT_FDCWD, path, write));
-    case Found::kWriteInto: return done(writeInPlace(folder.get(), name, write));
+    case Found::kThroughPath: return done(writeInPlace(AT_FDCWD, path, write, follow));
+    case Found::kWriteInto: return done(writeInPlace(folder.get(), name, write, follow));
     case Found::kRefused:
     case Found::kFailed: return Step::kFailed;
     case Found::kNoFile:
@@ -374,14 +383,15 @@ Step save(const std::string& path, const std::function<void(std::ostream&)>& wri
   const bool replacing = found == Found::kFile;
   auto replacement = std::make_unique<Replacement>(folder.get(), name);
   switch (replacement->create()) {
-    case Replacement::kRefused: return done(writeInPlace(folder.get(), name, write));  // a folder the user cannot write
+    case Replacement::kRefused:  // a folder the user cannot write
+      return done(writeInPlace(folder.get(), name, write, follow));
     case Replacement::kFailed: return Step::kFailed;
     case Replacement::kCreated: break;
   }
   if (replacing) {
     switch (takeAttributes(replacement->fd(), old)) {
       case Taking::kTaken: break;
-      case Taking::kCannot: return done(writeInPlace(folder.get(), name, write));
+      case Taking::kCannot: return done(writeInPlace(folder.get(), name, write, follow));
       case Taking::kFailed: return Step::kFailed;
     }
   }
@@ -421,7 +431,7 @@ std::vector<bool> GuardarArchivos(const std::vector<ArchivoNuevo>& archivos,
       auto folder = std::make_unique<Descriptor>();
       std::unique_ptr<Replacement> file;
       const Step step = save(
-          archivos[i].path, [&](std::ostream& out) { write(i, out); }, *folder, &file);
+          archivos[i].path, [&](std::ostream& out) { write(i, out); }, *folder, &file, archivos[i].enlaces);
       if (step == Step::kWritten)
         waiting.push_back({i, std::move(folder), std::move(file)});
       else if (step == Step::kSaved)

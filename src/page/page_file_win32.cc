@@ -303,6 +303,14 @@ std::vector<bool> GuardarArchivos(const std::vector<ArchivoNuevo>& archivos,
   // whole file system that a program may ask for.
   std::vector<bool> saved(archivos.size(), false);
   for (std::size_t i = 0; i < archivos.size(); ++i) {
+    // A link not to be followed is refused: a reparse point at the name.
+    const DWORD attributes = GetFileAttributesA(archivos[i].path.c_str());
+    if (!archivos[i].enlaces && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      SetLastError(ERROR_CANT_ACCESS_FILE);
+      failed(i);
+      continue;
+    }
     saved[i] = GuardarArchivo(
         archivos[i].path, [&](std::ostream& out) { write(i, out); }, archivos[i].texto);
     if (!saved[i]) failed(i);

@@ -36,18 +36,38 @@ bool esPaginaDeVortem(const std::string& path) {
   return last.size() >= end.size() && last.compare(last.size() - end.size(), end.size(), end) == 0;
 }
 
+namespace {
+
+// Whether `path` is a regular file itself, not a link to one.
+bool regular(const std::string& path, bool& exists) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  exists = !error && fs::exists(status);
+  return exists && fs::is_regular_file(status);
+}
+
+}  // namespace
+
 CarpetaDeSalida::CarpetaDeSalida(std::string carpeta) : carpeta_(std::move(carpeta)) {
+  // "Plan/" is "Plan"; "/" stays itself.
+  while (carpeta_.size() > 1 && (carpeta_.back() == '/' || carpeta_.back() == '\\')) carpeta_.pop_back();
+  bool exists;
   std::string text;
-  if (leerArchivo(ruta(kLista), text)) lista_ = leerLista(text);
-  std::set<std::string> ours;
-  for (const auto& entry : lista_) ours.insert(lower(entry.first));
+  const bool ours = regular(ruta(kLista), exists) && leerArchivo(ruta(kLista), text) && esLista(text);
+  if (exists && !ours) ajeno_ = kLista;
+  if (ours) lista_ = leerLista(text);
+  for (const char* fixed : {"index.htm", "cobertura.csv", "resumen.csv"}) {
+    const bool file = regular(ruta(fixed), exists);
+    if (exists && !(ours && file) && ajeno_.empty()) ajeno_ = fixed;
+  }
+  std::set<std::string> listed;
+  for (const auto& entry : lista_) listed.insert(lower(entry.first));
   std::error_code error;
   for (fs::directory_iterator it(carpeta_, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    // A name a page could take, held by a file that is not one of ours.
-    if (!esNombreDePagina(name) || ours.count(lower(name)) != 0) continue;
-    std::error_code regular_error;
-    if (it->is_regular_file(regular_error) && esPaginaDeVortem(it->path().string())) continue;
+    // A name a page could take, held by what is not one of ours.
+    if (!esNombreDePagina(name)) continue;
+    if (listed.count(lower(name)) != 0 && regular(it->path().string(), exists)) continue;
     ocupados_.push_back(lower(name));
   }
 }
@@ -58,10 +78,14 @@ std::vector<std::string> CarpetaDeSalida::nombrar(const std::vector<std::string>
 
 std::string CarpetaDeSalida::ruta(const std::string& name) const { return carpeta_ + "/" + name; }
 
-bool CarpetaDeSalida::crear() const {
+bool crearCarpeta(const std::string& carpeta) {
   std::error_code error;
-  if (fs::is_directory(carpeta_, error)) return true;
-  fs::create_directories(carpeta_, error);
+  if (fs::is_directory(carpeta, error)) return true;
+  if (fs::exists(carpeta, error)) {
+    errno = ENOTDIR;
+    return false;
+  }
+  fs::create_directories(carpeta, error);
   if (error) errno = error.value();
   return !error;
 }

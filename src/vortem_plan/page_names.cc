@@ -101,6 +101,12 @@ std::vector<std::string> nombrarPaginas(const std::vector<std::string>& cursos,
   return nombres;
 }
 
+bool esLista(std::string_view text) {
+  const std::string_view first(kFirstLine);
+  return text.substr(0, first.size()) == first && text.size() > first.size() &&
+         (text[first.size()] == '\n' || text[first.size()] == '\r');
+}
+
 std::vector<std::pair<std::string, std::string>> leerLista(std::string_view text) {
   std::vector<std::pair<std::string, std::string>> entries;
   while (!text.empty()) {

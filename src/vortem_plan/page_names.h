@@ -36,6 +36,9 @@ std::vector<std::string> nombrarPaginas(const std::vector<std::string>& cursos,
 // The list's file in the folder.
 extern const char kLista[];
 
+// Whether `text` is a list this program wrote: its first line says so.
+bool esLista(std::string_view text);
+
 // The entries of a list (file, course), those whose file is a page name.
 std::vector<std::pair<std::string, std::string>> leerLista(std::string_view text);
 

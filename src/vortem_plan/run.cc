@@ -1,6 +1,7 @@
 #include "vortem_plan/run.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <new>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "system/command_line.h"
 #include "system/failure_reason.h"
 #include "system/file_failure.h"
+#include "system/folder_lock.h"
 #include "system/near_name.h"
 
 #include "system/terminal.h"
@@ -194,12 +196,38 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
     for (const std::string& dicho : dichos) informe << dicho << "\n";
   }
 
-  // The files: each course's page, then the programme's.
+  // The folder, held for this run alone; what it holds of others is never
+  // written.
+  forgetFailure();
+  if (!crearCarpeta(o.carpeta)) {
+    const FileFailure fallo = failureOf(o.carpeta, true);
+    errores << "Error de escritura de archivo\nNo se pudo crear la carpeta " << o.carpeta << "." << std::endl;
+    if (errno == ENOTDIR)
+      errores << o.carpeta << " es un archivo, no una carpeta." << std::endl;
+    else
+      EscribirPorQue(fallo, o.carpeta, true, errores);
+    return 2;
+  }
+  const CerrojoDeCarpeta cerrojo(o.carpeta);
+  if (!cerrojo.tomado()) {
+    errores << "Error de escritura de archivo\nOtro vortem-plan escribe en la carpeta " << o.carpeta
+            << ": espere a que termine y vuelva a intentarlo." << std::endl;
+    return 2;
+  }
   const CarpetaDeSalida carpeta(o.carpeta);
+  if (!carpeta.ajeno().empty()) {
+    errores << "Error de escritura de archivo\nLa carpeta " << o.carpeta << " tiene un " << carpeta.ajeno()
+            << " que no escribiO vortem-plan, y vortem-plan no lo toca.\nElija otra carpeta con --carpeta, o "
+               "quite ese archivo."
+            << std::endl;
+    return 2;
+  }
+
+  // The files: each course's page, then the programme's; never written
+  // through a link, which another could have put there.
   std::vector<std::string> nombres;
   nombres.reserve(cursos.size());
   for (const Curso& curso : cursos) nombres.push_back(curso.nombre);
-
   const std::vector<std::string> archivos = carpeta.nombrar(nombres);
   std::vector<ArchivoNuevo> nuevos;
   std::vector<std::size_t> curso_de;  // the course of each page
@@ -207,26 +235,19 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
   for (std::size_t c = 0; c < cursos.size(); ++c) {
     // A course vortem would be given no argument for has no page.
     if (pedidos[c].ListaArgumentos.empty()) continue;
-    nuevos.push_back({carpeta.ruta(archivos[c])});
+    nuevos.push_back({carpeta.ruta(archivos[c]), true, false});
     curso_de.push_back(c);
     lista.emplace_back(archivos[c], cursos[c].nombre);
   }
   const std::size_t paginas = nuevos.size();
-  nuevos.push_back({carpeta.ruta("index.htm")});
-  nuevos.push_back({carpeta.ruta("cobertura.csv"), false});
-  nuevos.push_back({carpeta.ruta("resumen.csv"), false});
-  nuevos.push_back({carpeta.ruta(kLista), false});
+  nuevos.push_back({carpeta.ruta("index.htm"), true, false});
+  nuevos.push_back({carpeta.ruta("cobertura.csv"), false, false});
+  nuevos.push_back({carpeta.ruta("resumen.csv"), false, false});
+  nuevos.push_back({carpeta.ruta(kLista), false, false});
   std::vector<std::string> enlaces(cursos.size());
   for (std::size_t i = 0; i < paginas; ++i) enlaces[curso_de[i]] = archivos[curso_de[i]];
   const Programa programa{o.plan, cursos, enlaces, cobertura, o.reglas, dichos, no_encontrados};
 
-  forgetFailure();
-  if (!carpeta.crear()) {
-    const FileFailure fallo = failureOf(o.carpeta, true);
-    errores << "Error de escritura de archivo\nNo se pudo crear la carpeta " << o.carpeta << "." << std::endl;
-    EscribirPorQue(fallo, o.carpeta, true, errores);
-    return 2;
-  }
   const bool progreso = standardOutputIsTerminal();
   std::ostream nada(nullptr);  // vortem's console report of each page: not wanted here
   bool fallido = false;
