@@ -76,3 +76,23 @@ bool isUtf8(std::string_view text) {
   }
   return true;
 }
+
+void utf16ToUtf8(std::string_view bytes, bool big_endian, std::string& utf8) {
+  utf8.clear();
+  const auto unit = [&](std::size_t i) {
+    const unsigned a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<char32_t>(big_endian ? (a << 8) | b : (b << 8) | a);
+  };
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    char32_t code = unit(i);
+    if (code >= 0xD800 && code <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (code >= 0xD800 && code <= 0xDFFF) {
+      code = 0xFFFD;
+    }
+    appendUtf8(utf8, code);
+  }
+  if (i < bytes.size()) appendUtf8(utf8, 0xFFFD);
+}

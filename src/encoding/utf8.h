@@ -17,5 +17,8 @@ bool isUtf8(std::string_view text);
 bool nextUtf8(std::string_view& text, char32_t& code);
 // Appends `code` in UTF-8.
 void appendUtf8(std::string& out, char32_t code);
+// Writes UTF-16 `bytes` (little-endian, or big-endian where `big_endian`)
+// into `utf8`; a lone surrogate, or a last odd byte, becomes U+FFFD.
+void utf16ToUtf8(std::string_view bytes, bool big_endian, std::string& utf8);
 
 #endif  // VORTEM_ENCODING_UTF8_H_

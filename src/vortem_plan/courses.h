@@ -10,14 +10,6 @@
 #include "vortem_plan/hours.h"
 #include "vortem_plan/plan_file.h"
 
-// Something a row says that the plan cannot use as it stands, or that the
-// committee should look at: its line and the words, in the program's
-// Spanish.
-struct AvisoDelPlan {
-  std::size_t linea;
-  std::string texto;
-};
-
 struct TemaDelCurso {
   std::size_t linea;
   std::string tema;    // the unit argument, as vortem takes it

@@ -10,10 +10,11 @@
 
 namespace {
 
-// "," unless the header has more ";" outside quoted text, as a spreadsheet
-// set to a language that writes decimals with a comma saves it.
+// The separator the header uses most outside quoted text: "," unless ";"
+// (a spreadsheet set to a language that writes decimals with a comma) or a
+// tab (its "text" export).
 char separatorOf(std::string_view text) {
-  std::size_t commas = 0, semicolons = 0;
+  std::size_t commas = 0, semicolons = 0, tabs = 0;
   bool quoted = false;
   for (const char c : text) {
     if (c == '\n' && !quoted) break;
@@ -21,18 +22,20 @@ char separatorOf(std::string_view text) {
     if (!quoted) {
       commas += c == ',';
       semicolons += c == ';';
+      tabs += c == '\t';
     }
   }
+  if (tabs > commas && tabs > semicolons) return '\t';
   return semicolons > commas ? ';' : ',';
 }
 
-// The scanner splits at commas: a text split at semicolons is read with the
-// two swapped, and each field swapped back.
-void swapSeparators(std::string& text) {
+// The scanner splits at commas: a text split at another separator is read
+// with the two swapped, and each field swapped back.
+void swapSeparators(std::string& text, char separator) {
   for (char& c : text) {
     if (c == ',')
-      c = ';';
-    else if (c == ';')
+      c = separator;
+    else if (c == separator)
       c = ',';
   }
 }
@@ -51,11 +54,16 @@ std::string textoDelPlan(std::string_view field) {
   return utf8;
 }
 
-std::vector<FilaDelPlan> leerTextoDelPlan(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::string buffer(text);
+std::vector<FilaDelPlan> leerTextoDelPlan(std::string_view text, std::vector<AvisoDelPlan>* avisos) {
+  std::string buffer;
+  if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
+    utf16ToUtf8(text.substr(2), text[0] == '\xFE', buffer);
+  } else {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    buffer.assign(text);
+  }
   const char separator = separatorOf(buffer);
-  if (separator == ';') swapSeparators(buffer);
+  if (separator != ',') swapSeparators(buffer, separator);
 
   std::vector<FilaDelPlan> filas;
   csv_core::LineSource source{buffer.data(), buffer.data() + buffer.size()};
@@ -68,14 +76,28 @@ std::vector<FilaDelPlan> leerTextoDelPlan(std::string_view text) {
     std::vector<std::string> fields;
     for (bool ended = false; !ended && source.p != source.end;) {
       ended = csv_core::next(field, source);
-      if (separator == ';') swapSeparators(field);
-      fields.push_back(field);
+      if (separator != ',') swapSeparators(field, separator);
+      fields.push_back(textoDelPlan(field));
     }
-    if (header) continue;
-    for (std::string& text : fields) text = textoDelPlan(text);
+    if (header) {
+      // A plan saved without its header: its first row is lost to it.
+      if (avisos != nullptr && fields.size() > 1 && fields[1].find('/') != std::string::npos)
+        avisos->push_back({1, "la primera lInea es una fila (su TEMA es \"" + fields[1] +
+                                  "\"), pero se lee como la cabecera y no cuenta: ponga encima una lInea "
+                                  "CURSO,TEMA,RUTA,HORAS"});
+      continue;
+    }
     if (std::all_of(fields.begin(), fields.end(), blank)) continue;
-    fields.resize(std::max<std::size_t>(fields.size(), 4));
-    filas.push_back({linea, fields[0], fields[1], fields[2], fields[3]});
+    FilaDelPlan fila;
+    fila.linea = linea;
+    std::string* const columns[] = {&fila.curso, &fila.tema, &fila.ruta, &fila.horas};
+    for (std::size_t i = 0; i < fields.size() && i < 4; ++i) *columns[i] = fields[i];
+    // Text past HORAS, up to the last column that holds any.
+    std::size_t last = fields.size();
+    while (last > 4 && blank(fields[last - 1])) --last;
+    for (std::size_t i = 4; i < last; ++i) fila.sobra += (i > 4 ? std::string(1, separator) : "") + fields[i];
+
+    filas.push_back(fila);
   }
   return filas;
 }

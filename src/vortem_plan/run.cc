@@ -43,7 +43,8 @@ const std::size_t kCatalogueLines = 20;
 std::string entreComillas(const std::string& text) { return "\"" + mostrar(text) + "\""; }
 
 // The rows of the plan, or false, the reason told.
-bool leerElPlan(const OpcionesDelPlan& o, std::vector<FilaDelPlan>& filas, std::ostream& errores) {
+bool leerElPlan(const OpcionesDelPlan& o, std::vector<FilaDelPlan>& filas, std::vector<AvisoDelPlan>& avisos,
+                std::ostream& errores) {
   std::string text;
   forgetFailure();
   if (!leerArchivo(o.plan, text)) {
@@ -57,7 +58,7 @@ bool leerElPlan(const OpcionesDelPlan& o, std::vector<FilaDelPlan>& filas, std::
       EscribirPorQue(fallo, o.plan, false, errores);
     return false;
   }
-  filas = o.ordenes ? leerOrdenes(text, shellOf(o.plan)) : leerTextoDelPlan(text);
+  filas = o.ordenes ? leerOrdenes(text, shellOf(o.plan, text), &avisos) : leerTextoDelPlan(text, &avisos);
   return true;
 }
 
@@ -118,8 +119,8 @@ void resumir(const Cobertura& cob, const Reglas& reglas, std::ostream& salida) {
 
 int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errores) {
   std::vector<FilaDelPlan> filas;
-  if (!leerElPlan(o, filas, errores)) return 2;
   std::vector<AvisoDelPlan> avisos;
+  if (!leerElPlan(o, filas, avisos, errores)) return 2;
   const std::vector<Curso> cursos = cursosDe(filas, avisos);
   if (cursos.empty()) avisos.push_back({0, "el plan no tiene cursos"});
 
