@@ -1,6 +1,8 @@
 #include "vortem_plan/page_names.h"
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
 
 #include "diagnosis/names.h"
 
@@ -81,19 +83,37 @@ std::vector<std::string> nombrarPaginas(const std::vector<std::string>& cursos,
   std::vector<std::string> nombres(cursos.size());
   std::set<std::string> used = ocupados;
   used.insert("index.htm");
-  // First the names the last run gave, where they still fit their course.
-  for (std::size_t i = 0; i < cursos.size(); ++i) {
-    for (const auto& previo : previos) {
-      if (previo.second != cursos[i] || !esNombreDePagina(previo.first) || !ofStem(previo.first, raizDe(cursos[i])))
-        continue;
-      if (used.insert(lower(previo.first)).second) nombres[i] = previo.first;
-      break;
+  // First the names the last run gave, where they still fit their course:
+  // the course as it was, then the course renamed in its capitals only (a
+  // second file that differs from the first in case alone would be one
+  // file on Windows).
+  std::unordered_multimap<std::string, const std::string*> by_course, by_lower;
+  for (const auto& previo : previos) {
+    by_course.emplace(previo.second, &previo.first);
+    by_lower.emplace(lower(previo.second), &previo.first);
+  }
+  for (const bool exact : {true, false}) {
+    for (std::size_t i = 0; i < cursos.size(); ++i) {
+      if (!nombres[i].empty()) continue;
+      const std::string stem = lower(raizDe(cursos[i]));
+      const auto range = exact ? by_course.equal_range(cursos[i]) : by_lower.equal_range(lower(cursos[i]));
+      for (auto it = range.first; it != range.second; ++it) {
+        const std::string& archivo = *it->second;
+        if (!esNombreDePagina(archivo) || !ofStem(lower(archivo), stem)) continue;
+        if (used.insert(lower(archivo)).second) {
+          nombres[i] = archivo;
+          break;
+        }
+      }
     }
   }
+  // Then the others, each stem's numbers counted on from the last taken.
+  std::map<std::string, std::size_t> next;
   for (std::size_t i = 0; i < cursos.size(); ++i) {
     if (!nombres[i].empty()) continue;
     const std::string stem = raizDe(cursos[i]);
-    for (std::size_t n = 1; nombres[i].empty(); ++n) {
+    std::size_t& n = next.emplace(lower(stem), 1).first->second;
+    for (; nombres[i].empty(); ++n) {
       const std::string name = fitted(stem, n == 1 ? "" : "-" + std::to_string(n));
       if (used.insert(lower(name)).second) nombres[i] = name;
     }
@@ -117,7 +137,17 @@ std::vector<std::pair<std::string, std::string>> leerLista(std::string_view text
     const std::size_t tab = line.find('\t');
     if (line.empty() || line.front() == '#' || tab == std::string_view::npos) continue;
     const std::string archivo(line.substr(0, tab));
-    if (esNombreDePagina(archivo)) entries.emplace_back(archivo, std::string(line.substr(tab + 1)));
+    if (!esNombreDePagina(archivo)) continue;
+    std::string curso;
+    for (std::size_t i = tab + 1; i < line.size(); ++i) {
+      if (line[i] != '\\' || i + 1 == line.size()) {
+        curso += line[i];
+        continue;
+      }
+      const char c = line[++i];
+      curso += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+    }
+    entries.emplace_back(archivo, curso);
   }
   return entries;
 }
@@ -125,11 +155,16 @@ std::vector<std::pair<std::string, std::string>> leerLista(std::string_view text
 void escribirLista(const std::vector<std::pair<std::string, std::string>>& paginas, std::ostream& out) {
   out << kFirstLine << "\n";
   for (const auto& pagina : paginas) {
-    // A course name is one line of the list: its line breaks and tabs as blanks.
-    std::string curso = pagina.second;
-    std::replace_if(
-        curso.begin(), curso.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
-    out << pagina.first << "\t" << curso << "\n";
+    // A course name is one line of the list: its line breaks, tabs and
+    // backslashes escaped as C writes them.
+    out << pagina.first << "\t";
+    for (const char c : pagina.second) {
+      if (c == '\\' || c == '\t' || c == '\n' || c == '\r')
+        out << '\\' << (c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\');
+      else
+        out << c;
+    }
+    out << "\n";
   }
 }
 

@@ -80,17 +80,20 @@ TEST(PageNames, StableBetweenRunsAndClearOfOthersFiles) {
   EXPECT_EQ(nombrarPaginas(cursos, {}, {}),
             (std::vector<std::string>{"Algoritmos.htm", "Redes.htm", "Nuevo.htm", "REDES-2.htm"}));
 
+  // A course renamed in its capitals only keeps its file.
+  EXPECT_EQ(nombrarPaginas({"algoritmos"}, {{"Algoritmos.htm", "Algoritmos"}}, {}),
+            std::vector<std::string>{"Algoritmos.htm"});
   // A name the list gives that is not the course's own stem is not kept.
   EXPECT_EQ(nombrarPaginas({"Redes"}, {{"Otro.htm", "Redes"}}, {}), std::vector<std::string>{"Redes.htm"});
 }
 
 TEST(PageNames, TheListKeepsOnlyNamesOfPages) {
   std::ostringstream out;
-  escribirLista({{"Redes.htm", "Redes\tI\nx"}, {"A.htm", "A"}}, out);
+  escribirLista({{"Redes.htm", "Redes\tI\nx\\y"}, {"A.htm", "A"}}, out);
   const std::string text = out.str() + "../../etc/passwd\tX\nindex.htm\tY\nsub/x.htm\tZ\nCON.htm\tW\nnot a line\n";
   const auto entries = leerLista(text);
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0], (std::pair<std::string, std::string>{"Redes.htm", "Redes I x"}));
+  EXPECT_EQ(entries[0], (std::pair<std::string, std::string>{"Redes.htm", "Redes\tI\nx\\y"}));
   EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{"A.htm", "A"}));
   for (const char* bad : {"../x.htm", "x/y.htm", "x.html", ".htm", "index.htm", "Index.htm", "a b.htm", "a.b.htm"})
     EXPECT_FALSE(esNombreDePagina(bad)) << bad;
