@@ -97,7 +97,7 @@ Cobertura cubrir(const std::vector<Curso>& cursos, const HorasDelCatalogo& catal
       if (!fila.cursos.empty() && fila.cursos.back().curso == c) {
         avisos.push_back({tema.linea, "el curso " + entreComillas(curso.nombre) + " nombra otra vez \"" +
                                           unit->shownName() + "\"; la pAgina lo tendrA dos veces y sus horas " +
-                                          "cuentan una"});
+                                          "cuentan una vez"});
         continue;
       }
       fila.cursos.push_back({c, tema.todas ? fila.horas.total() : tema.horas});

@@ -1,6 +1,7 @@
 #include "vortem_plan/programme_page.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "vortem_plan/coverage_files.h"
 #include "vortem_plan/page_names.h"
@@ -62,7 +63,7 @@ std::string nombreDeTema(const Unit& unit) {
 }
 
 std::string caminoDicho(const Camino& camino) {
-  if (camino.todos) return "Todos los cursos";
+  if (camino.todos) return "Todos los cursos (de todas las rutas)";
   if (camino.ruta.empty()) return "Cursos comunes";
   return "Cursos comunes y ruta " + html(camino.ruta);
 }
@@ -96,8 +97,13 @@ void rules(const Programa& p, std::ostream& out) {
     out << "<tr><th scope=\"row\">" << caminoDicho(cob.caminos[c]) << "</th>";
     tierCells(cob.programa(c, kTier1), out);
     tierCells(cob.programa(c, kTier2), out);
-    yesNo(cob.cumple(c, p.reglas.minimo), out);
-    yesNo(cob.cumple(c, p.reglas.meta), out);
+    if (cob.caminos[c].todos && rows.size() > 1) {
+      // No student takes every route: no rule is asked of it.
+      out << "<td>&mdash;</td><td>&mdash;</td>";
+    } else {
+      yesNo(cob.cumple(c, p.reglas.minimo), out);
+      yesNo(cob.cumple(c, p.reglas.meta), out);
+    }
     out << "</tr>\n";
   }
   out << "</tbody>\n</table>\n";
@@ -231,13 +237,11 @@ void grid(const Programa& p, std::ostream& out) {
   out << "</table>\n</section>\n";
 }
 
-void gaps(const Programa& p, std::ostream& out) {
-  const Cobertura& cob = p.cobertura;
-  const std::size_t all = cob.caminos.size() - 1;
-  out << "<section id=\"huecos\">\n<h2>Huecos</h2>\n";
+// The rows of the units path `c` leaves hours of untaught, and those hours.
+std::string gapRows(const Cobertura& cob, std::size_t c) {
   std::string rows;
   for (const FilaDeLaRejilla& fila : cob.filas) {
-    const Horas t = cob.ensenadas(fila, all);
+    const Horas t = cob.ensenadas(fila, c);
     if (t >= fila.horas.total()) continue;
     const Horas tier1 = std::min(fila.horas.tier1, t);
     rows += "<tr><th scope=\"row\">";
@@ -248,13 +252,35 @@ void gaps(const Programa& p, std::ostream& out) {
     rows += horas(fila.horas.tier2 - std::min(fila.horas.tier2, t - tier1));
     rows += "</td></tr>\n";
   }
-  if (rows.empty()) {
-    out << "<p>Los cursos ense&ntilde;an todas las horas Core de todos los temas.</p>\n";
-  } else {
-    out << "<table>\n<caption>Horas Core que ning&uacute;n curso ense&ntilde;a</caption>\n<thead><tr>"
-           "<th scope=\"col\">Tema</th><th scope=\"col\">Core-Tier1</th><th scope=\"col\">Core-Tier2</th></tr>"
-           "</thead>\n<tbody>\n"
-        << rows << "</tbody>\n</table>\n";
+  return rows;
+}
+
+void gapTable(const std::string& caption, const std::string& rows, std::ostream& out) {
+  out << "<table>\n<caption>" << caption
+      << "</caption>\n<thead><tr><th scope=\"col\">Tema</th><th scope=\"col\">Core-Tier1</th>"
+         "<th scope=\"col\">Core-Tier2</th></tr></thead>\n<tbody>\n"
+      << rows << "</tbody>\n</table>\n";
+}
+
+void gaps(const Programa& p, std::ostream& out) {
+  const Cobertura& cob = p.cobertura;
+  const std::size_t all = cob.caminos.size() - 1;
+  out << "<section id=\"huecos\">\n<h2>Huecos</h2>\n";
+  const std::string rows = gapRows(cob, all);
+  if (rows.empty())
+    out << "<p>Entre todos, los cursos ense&ntilde;an todas las horas Core de todos los temas.</p>\n";
+  else
+    gapTable("Horas Core que ning&uacute;n curso ense&ntilde;a, en ninguna ruta", rows, out);
+  // With routes, what each student's path leaves: a route's gap is no
+  // other route's cover.
+  if (cob.caminos.size() > 2) {
+    for (const std::size_t c : cob.caminosDeEstudiante()) {
+      const std::string path_rows = gapRows(cob, c);
+      if (path_rows.empty())
+        out << "<p>" << caminoDicho(cob.caminos[c]) << ": ense&ntilde;an todas las horas Core.</p>\n";
+      else
+        gapTable("Horas Core que no ense&ntilde;an " + caminoDicho(cob.caminos[c]), path_rows, out);
+    }
   }
   out << "</section>\n";
 }
@@ -266,7 +292,9 @@ void overlaps(const Programa& p, std::ostream& out) {
     if (fila.cursos.size() < 2) continue;
     std::string who;
     for (const Celda& celda : fila.cursos)
-      who += (who.empty() ? "" : "; ") + html(p.cursos[celda.curso].nombre) + ": " + horas(celda.horas) + "&nbsp;h";
+      who += (who.empty() ? "" : "; ") + html(p.cursos[celda.curso].nombre) +
+             (p.cursos[celda.curso].ruta.empty() ? "" : " (ruta " + html(p.cursos[celda.curso].ruta) + ")") + ": " +
+             horas(celda.horas) + "&nbsp;h";
     rows += "<tr><th scope=\"row\">" + nombreDeTema(*fila.unit) + "</th><td class=\"n\">" + horas(fila.horas.total()) +
             "</td><td>" + who + "</td></tr>\n";
   }
@@ -298,6 +326,26 @@ void routes(const Programa& p, std::ostream& out) {
   out << "</section>\n";
 }
 
+// The console's words with their accents: there an accented vowel is the
+// same vowel in capitals after a small letter ("lInea", "quE"); text in
+// double quotes is a name or a value, and stays as it is.
+std::string conAcentos(const std::string& text) {
+  static const char* const kAccented[] = {"\xC3\xA1", "\xC3\xA9", "\xC3\xAD", "\xC3\xB3", "\xC3\xBA"};
+  static const char kVowels[] = "AEIOU";
+  std::string out;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') quoted = !quoted;
+    const char* vowel = c != '\0' ? std::strchr(kVowels, c) : nullptr;
+    if (!quoted && vowel != nullptr && i > 0 && text[i - 1] >= 'a' && text[i - 1] <= 'z')
+      out += kAccented[vowel - kVowels];
+    else
+      out += c;
+  }
+  return out;
+}
+
 void told(const Programa& p, std::ostream& out) {
   if (p.no_encontrados.empty() && p.avisos.empty()) return;
   out << "<section id=\"avisos\">\n<h2>Avisos</h2>\n";
@@ -309,9 +357,9 @@ void told(const Programa& p, std::ostream& out) {
     out << "</ul>\n";
   }
   if (!p.avisos.empty()) {
-    out << "<p>Lo que vortem-plan dijo al leer el plan y el cat&aacute;logo, con las palabras de su consola:</p>\n"
+    out << "<p>Lo que vortem-plan dijo al leer el plan y el cat&aacute;logo:</p>\n"
            "<ul>\n";
-    for (const std::string& aviso : p.avisos) out << "<li>" << html(aviso) << "</li>\n";
+    for (const std::string& aviso : p.avisos) out << "<li>" << html(conAcentos(aviso)) << "</li>\n";
     out << "</ul>\n";
   }
   out << "</section>\n";
