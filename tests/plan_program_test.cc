@@ -490,3 +490,21 @@ TEST_F(Plan, ARunWaitsForTheFolderAnotherRunHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A report that cannot be written ends with 2 and says so; the files stand.
+TEST_F(Plan, AReportThatCannotBeWrittenIsSaid) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  writeFile(work() / "Plan.csv", "CURSO,TEMA,RUTA,HORAS\nUno,AL/A,,\n");
+  const std::string command =
+      "cd '" + work().string() + "' && '" VORTEM_PLAN_BINARY "' >/dev/full 2>err.txt </dev/null; echo $? >status.txt";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(readFile(work() / "status.txt"), "2\n");
+  EXPECT_EQ(readFile(work() / "err.txt"),
+            "Error de escritura\nNo se pudo escribir el informe; los archivos se guardaron.\n");
+  EXPECT_EQ(readFile(work() / "Plan" / "Uno.htm"), vortemPage({"Uno", "AL/A"}));
+}
+
+}  // namespace

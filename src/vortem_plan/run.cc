@@ -301,7 +301,14 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
   salida << paginas << (paginas == 1 ? " pAgina de curso.\n" : " pAginas de cursos.\n");
 
   salida.flush();
-  if (fallido || !salida) return 2;
+  if (!salida) {
+    errores << "Error de escritura\nNo se pudo escribir el informe" << (fallido ? "." : "; los archivos se guardaron.")
+            << std::endl;
+
+    return 2;
+  }
+  if (fallido) return 2;
+
   bool cumple = true;
   for (const std::size_t c : cobertura.caminosDeEstudiante()) cumple = cumple && cobertura.cumple(c, o.reglas.minimo);
   return cumple && dichos.empty() && no_encontrados.empty() ? 0 : 1;
