@@ -19,7 +19,7 @@ const char kHead[] =
     "th,td{border:1px solid #999;padding:.15em .4em;vertical-align:top}\n"
     "thead th{background:#eee}\n"
     "th[scope=row]{text-align:left;font-weight:normal}\n"
-    ".n{text-align:right;white-space:nowrap}\n"
+    ".n,#rejilla td,#huecos td{text-align:right;white-space:nowrap}\n"
     "th.curso{vertical-align:bottom;font-weight:normal}\n"
     "th.curso span{writing-mode:vertical-rl;transform:rotate(180deg);white-space:nowrap}\n"
     "tr.area th{background:#e4e4e4;text-align:left}\n"
@@ -192,8 +192,9 @@ void grid(const Programa& p, std::ostream& out) {
     out << "<th scope=\"col\" class=\"curso\"><span>" << html(p.cursos[c].nombre) << "</span></th>";
 
   out << "<th scope=\"col\">Total</th></tr></thead>\n";
-  // A row at a time, its empty cells in runs, each a bare <td> (HTML needs
-  // no end tag there): a grid of many units is mostly empty cells.
+  // A row at a time, its empty cells in runs, each a bare <td>: HTML needs
+  // no end tag for a cell or a row, and the section's style aligns its
+  // numbers, so that a grid of many units, mostly empty cells, stays small.
   std::string row;
   std::string empties;
   for (std::size_t c = 0; c < p.cursos.size(); ++c) empties += "<td>";
@@ -204,85 +205,78 @@ void grid(const Programa& p, std::ostream& out) {
     const FilaDeLaRejilla& fila = cob.filas[r];
     row = "<tr><th scope=\"row\">";
     appendTema(row, *fila.unit);
-    row += "</th><td class=\"n\">";
+    row += "</th><td>";
     row += horas(fila.horas.tier1);
-    row += "</td><td class=\"n\">";
+    row += "<td>";
     row += horas(fila.horas.tier2);
-    row += "</td>";
     std::size_t next = 0;
     for (const Celda& celda : fila.cursos) {
       row.append(empties, 0, (celda.curso - next) * 4);
-      row += "<td class=\"n ";
+      row += "<td class=\"";
       row += shade(celda.horas, fila.horas.total());
       row += "\">";
       row += horas(celda.horas);
-      row += "</td>";
       next = celda.curso + 1;
     }
     row.append(empties, 0, (p.cursos.size() - next) * 4);
     const Horas total = cob.ensenadas(fila, all);
     // A unit with no core hours, one the plan names, has nothing to cover.
-    const char* state = fila.horas.total() == 0       ? "n"
-                        : total == fila.horas.total() ? "n ok"
-                        : total == 0                  ? "n no"
-                                                      : "n parcial";
-    row += "<td class=\"";
-    row += state;
-    row += "\">";
+    row += fila.horas.total() == 0       ? "<td>"
+           : total == fila.horas.total() ? "<td class=\"ok\">"
+           : total == 0                  ? "<td class=\"no\">"
+                                         : "<td class=\"parcial\">";
     row += horas(total);
-    row += "</td></tr>\n";
+    row += "\n";
     out.write(row.data(), static_cast<std::streamsize>(row.size()));
   }
   if (!cob.filas.empty()) out << "</tbody>\n";
   out << "</table>\n</section>\n";
 }
 
-// The rows of the units path `c` leaves hours of untaught, and those hours.
-std::string gapRows(const Cobertura& cob, std::size_t c) {
-  std::string rows;
-  for (const FilaDeLaRejilla& fila : cob.filas) {
-    const Horas t = cob.ensenadas(fila, c);
-    if (t >= fila.horas.total()) continue;
-    const Horas tier1 = std::min(fila.horas.tier1, t);
-    rows += "<tr><th scope=\"row\">";
-    appendTema(rows, *fila.unit);
-    rows += "</th><td class=\"n\">";
-    rows += horas(fila.horas.tier1 - tier1);
-    rows += "</td><td class=\"n\">";
-    rows += horas(fila.horas.tier2 - std::min(fila.horas.tier2, t - tier1));
-    rows += "</td></tr>\n";
-  }
-  return rows;
+// The hours of each tier path `c` leaves untaught of a row.
+std::pair<Horas, Horas> missing(const Cobertura& cob, const FilaDeLaRejilla& fila, std::size_t c) {
+  const Horas t = cob.ensenadas(fila, c);
+  const Horas tier1 = std::min(fila.horas.tier1, t);
+  return {fila.horas.tier1 - tier1, fila.horas.tier2 - std::min(fila.horas.tier2, t - tier1)};
 }
 
-void gapTable(const std::string& caption, const std::string& rows, std::ostream& out) {
-  out << "<table>\n<caption>" << caption
-      << "</caption>\n<thead><tr><th scope=\"col\">Tema</th><th scope=\"col\">Core-Tier1</th>"
-         "<th scope=\"col\">Core-Tier2</th></tr></thead>\n<tbody>\n"
-      << rows << "</tbody>\n</table>\n";
-}
-
+// One table: for each unit that some path leaves hours of untaught, those
+// hours, by tier, on each student path and (with routes) on none of them.
 void gaps(const Programa& p, std::ostream& out) {
   const Cobertura& cob = p.cobertura;
-  const std::size_t all = cob.caminos.size() - 1;
+  std::vector<std::size_t> paths = cob.caminosDeEstudiante();
+  if (cob.caminos.size() > 2) paths.push_back(cob.caminos.size() - 1);
   out << "<section id=\"huecos\">\n<h2>Huecos</h2>\n";
-  const std::string rows = gapRows(cob, all);
-  if (rows.empty())
-    out << "<p>Entre todos, los cursos ense&ntilde;an todas las horas Core de todos los temas.</p>\n";
-  else
-    gapTable("Horas Core que ning&uacute;n curso ense&ntilde;a, en ninguna ruta", rows, out);
-  // With routes, what each student's path leaves: a route's gap is no
-  // other route's cover.
-  if (cob.caminos.size() > 2) {
-    for (const std::size_t c : cob.caminosDeEstudiante()) {
-      const std::string path_rows = gapRows(cob, c);
-      if (path_rows.empty())
-        out << "<p>" << caminoDicho(cob.caminos[c]) << ": ense&ntilde;an todas las horas Core.</p>\n";
-      else
-        gapTable("Horas Core que no ense&ntilde;an " + caminoDicho(cob.caminos[c]), path_rows, out);
+  std::string rows;
+  for (const FilaDeLaRejilla& fila : cob.filas) {
+    if (fila.horas.total() == 0) continue;
+    bool any = false;
+    for (const std::size_t c : paths) any = any || cob.ensenadas(fila, c) < fila.horas.total();
+    if (!any) continue;
+    rows += "<tr><th scope=\"row\">";
+    appendTema(rows, *fila.unit);
+    for (const std::size_t c : paths) {
+      const std::pair<Horas, Horas> left = missing(cob, fila, c);
+      for (const Horas h : {left.first, left.second}) {
+        rows += h > 0 ? "<td>" : "<td class=\"ok\">";
+        rows += horas(h);
+      }
     }
+    rows += "\n";
   }
-  out << "</section>\n";
+  if (rows.empty()) {
+    out << "<p>Todo camino de estudiante ense&ntilde;a todas las horas Core de todos los temas.</p>\n</section>\n";
+    return;
+  }
+  out << "<table>\n<caption>Horas Core que no se ense&ntilde;an</caption>\n<thead><tr><th scope=\"col\" "
+         "rowspan=\"2\">Tema</th>";
+  for (const std::size_t c : paths)
+    out << "<th scope=\"colgroup\" colspan=\"2\">"
+        << (cob.caminos[c].todos ? std::string("En ninguna ruta") : caminoDicho(cob.caminos[c])) << "</th>";
+  out << "</tr>\n<tr>";
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    out << "<th scope=\"col\">Core-Tier1</th><th scope=\"col\">Core-Tier2</th>";
+  out << "</tr></thead>\n<tbody>\n" << rows << "</tbody>\n</table>\n</section>\n";
 }
 
 void overlaps(const Programa& p, std::ostream& out) {
