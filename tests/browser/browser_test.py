@@ -87,6 +87,21 @@ def expected_units(catalogue):
     return units
 
 
+class Checks:
+    """Each check said as it is made; the run ends failed if any failed."""
+
+    def __init__(self):
+        self.passes, self.failures = [], []
+
+    def __call__(self, name, condition, detail=""):
+        print("%s %s%s" % ("PASS" if condition else "FAIL", name, "" if condition else ": " + detail))
+        (self.passes if condition else self.failures).append(name)
+
+    def end(self):
+        print("%d passed, %d failed" % (len(self.passes), len(self.failures)))
+        sys.exit(1 if self.failures else 0)
+
+
 def chromium(*args, resolver="MAP * ~NOTFOUND"):
     """Runs headless Chromium with no network but what `resolver` lets
     through, and returns what it wrote."""
@@ -106,11 +121,7 @@ def main():
         print("chromium is not installed")
         sys.exit(77)  # ctest: skipped
     vortem, catalogue, screenshot = (os.path.abspath(a) for a in sys.argv[1:4])
-    failures, passes = [], []
-
-    def check(name, condition, detail=""):
-        print("%s %s%s" % ("PASS" if condition else "FAIL", name, "" if condition else ": " + detail))
-        (passes if condition else failures).append(name)
+    check = Checks()
 
     work = tempfile.mkdtemp(prefix="vortem-browser-")
     try:
@@ -158,8 +169,7 @@ def main():
               "\n  got      %r\n  expected %r" % (seen.get(name), groups))
 
     check("screenshot written", os.path.getsize(screenshot) > 10000, screenshot)
-    print("%d passed, %d failed" % (len(passes), len(failures)))
-    sys.exit(1 if failures else 0)
+    check.end()
 
 
 if __name__ == "__main__":

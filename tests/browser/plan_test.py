@@ -24,7 +24,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Tree, chromium  # noqa: E402
+from browser_test import Checks, Tree, chromium  # noqa: E402
 
 HEADINGS = ["Reglas", "Por \u00e1rea", "Cursos", "Temas por curso", "Huecos",
             "Temas que ense\u00f1a m\u00e1s de un curso", "Lo que a\u00f1ade cada ruta", "Avisos"]
@@ -129,11 +129,7 @@ def main():
         print("chromium is not installed")
         sys.exit(77)
     program, catalogue, plan, screenshot = (os.path.abspath(a) for a in sys.argv[1:5])
-    failures, passes = [], []
-
-    def check(name, condition, detail=""):
-        print("%s %s%s" % ("PASS" if condition else "FAIL", name, "" if condition else ": " + detail))
-        (passes if condition else failures).append(name)
+    check = Checks()
 
     work = tempfile.mkdtemp(prefix="vortem-plan-browser-")
     try:
@@ -204,8 +200,7 @@ def main():
                 check("the shade of %s is kept on paper" % what, near)
     finally:
         shutil.rmtree(work)
-    print("%d passed, %d failed" % (len(passes), len(failures)))
-    sys.exit(1 if failures else 0)
+    check.end()
 
 
 if __name__ == "__main__":

@@ -23,7 +23,7 @@ import threading
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Tree, chromium  # noqa: E402
+from browser_test import Checks, Tree, chromium  # noqa: E402
 
 HEADER = "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,NUM_TIER_1,NUM_TIER_2,STR_DESCRIPTION\n"
 UNIT = "AL/Grafos"
@@ -63,11 +63,7 @@ def main():
     command = sys.argv[1:]
     if os.path.exists(command[0]):
         command[0] = os.path.abspath(command[0])
-    failures, passes = [], []
-
-    def check(name, condition, detail=""):
-        print("%s %s%s" % ("PASS" if condition else "FAIL", name, "" if condition else ": " + detail))
-        (passes if condition else failures).append(name)
+    check = Checks()
 
     work = tempfile.mkdtemp(prefix="vortem-served-")
     server = None
@@ -109,8 +105,7 @@ def main():
         if server is not None:
             server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-    print("%d passed, %d failed" % (len(passes), len(failures)))
-    sys.exit(1 if failures else 0)
+    check.end()
 
 
 if __name__ == "__main__":
