@@ -508,3 +508,22 @@ TEST_F(Plan, AReportThatCannotBeWrittenIsSaid) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a terminal, a line of progress per course; in a file or a pipe, none
+// (the tests above read its output from a pipe).
+TEST_F(Plan, ALineOfProgressPerCourseOnATerminal) {
+  if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "script(1) is not installed";
+  writeFile(work() / "VorTem.csv", kCatalogue);
+  writeFile(work() / "Plan.csv", "CURSO,TEMA,RUTA,HORAS\nUno,AL/A,,\nDos,AL/B,,\n");
+  const std::string command = "cd '" + work().string() + "' && script -qec \"'" VORTEM_PLAN_BINARY
+                              "' </dev/null\" /dev/null >tty.txt 2>&1; true";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+
+  const std::string shown = readFile(work() / "tty.txt");
+  if (shown.find("En Plan:") == std::string::npos) GTEST_SKIP() << "script(1) gets no pseudo-terminal here";
+  EXPECT_NE(shown.find("PAgina 1 de 2: Plan/Uno.htm\r\nPAgina 2 de 2: Plan/Dos.htm\r\n"), std::string::npos) << shown;
+}
+
+}  // namespace
