@@ -517,8 +517,8 @@ TEST_F(Plan, ALineOfProgressPerCourseOnATerminal) {
   if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "script(1) is not installed";
   writeFile(work() / "VorTem.csv", kCatalogue);
   writeFile(work() / "Plan.csv", "CURSO,TEMA,RUTA,HORAS\nUno,AL/A,,\nDos,AL/B,,\n");
-  const std::string command = "cd '" + work().string() + "' && script -qec \"'" VORTEM_PLAN_BINARY
-                              "' </dev/null\" /dev/null >tty.txt 2>&1; true";
+  const std::string command = "cd '" + work().string() +
+                              "' && script -qec \"'" VORTEM_PLAN_BINARY "' </dev/null\" /dev/null >tty.txt 2>&1; true";
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   const std::string shown = readFile(work() / "tty.txt");

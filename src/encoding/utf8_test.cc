@@ -30,7 +30,10 @@ TEST(Utf16, ReadIntoUtf8EitherWay) {
   EXPECT_EQ(out, "A\xC3\xB1\xF0\x9F\x98\x80");
   utf16ToUtf8(std::string("\0A\0\xF1\xD8=\xDE\x00", 8), true, out);
   EXPECT_EQ(out, "A\xC3\xB1\xF0\x9F\x98\x80");
-  utf16ToUtf8(std::string("\x00\xD8" "A", 3), false, out);  // a lone surrogate, an odd byte
+  utf16ToUtf8(std::string("\x00\xD8"
+                          "A",
+                          3),
+              false, out);  // a lone surrogate, an odd byte
   EXPECT_EQ(out, "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
