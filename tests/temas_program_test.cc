@@ -274,6 +274,22 @@ INSTANTIATE_TEST_SUITE_P(
                        kPandasShift,
                    "",
                    1},
+        // The column past the tenth is no note of its own: it is the shift's.
+        ExportCase{"DataFramesIndexWithDecimalHours",
+                   "pandas-index-decimal-hours.csv",
+                   "VorTem.csv",
+                   {"AL/Estrategias Algor\xC3\xADtmicas"},
+                   "\n0 de 2 temas, 0 de 12 filas.\nEl archivo estA en UTF-8.\n"
+                   "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem no lo encuentra porque las columnas del "
+                   "archivo estAn corridas (vea los avisos); el tema estA en el archivo en las lIneas 8-13.\n"
+                   "\nAvisos: 1\nLas columnas estAn corridas: en 12 de 12 lIneas de datos el tipo, el Area y las "
+                   "horas estAn una columna a la derecha de donde vortem los lee. La columna 1, sin nombre en la "
+                   "cabecera y con 0, 1, 2..., es el Indice que escribe pandas (to_csv): en la lInea 2 vortem lee el "
+                   "Area en la columna 2, \"101\", el nombre en la 3, \"AL\", y el tipo en la 5, \"1\"; el Area estA "
+                   "en la 3, el nombre en la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem no encuentra "
+                   "ningUn tema. GuArdelo sin el Indice: to_csv(..., index=False)\n",
+                   "",
+                   1},
         ExportCase{"NotesColumn",
                    "libreoffice-notes-column.csv",
                    "VorTem.csv",

@@ -321,6 +321,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem no encuentra ningUn tema. GuArdelo "
                     "sin el Indice: to_csv(..., index=False)\n",
                     true},
+        // Hours written 2.0 and 0.0, as a data frame keeps a column with blank cells.
+        WarningCase{"ShiftedByADataFramesIndexWithDecimalHours", exported("pandas-index-decimal-hours.csv"),
+                    "Las columnas estAn corridas: en 12 de 12 lIneas de datos el tipo, el Area y las horas estAn una "
+                    "columna a la derecha de donde vortem los lee. La columna 1, sin nombre en la cabecera y con 0, 1, "
+                    "2..., es el Indice que escribe pandas (to_csv): en la lInea 2 vortem lee el Area en la columna 2, "
+                    "\"101\", el nombre en la 3, \"AL\", y el tipo en la 5, \"1\"; el Area estA en la 3, el nombre en "
+                    "la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem no encuentra ningUn tema. GuArdelo "
+                    "sin el Indice: to_csv(..., index=False)\n",
+                    true},
         WarningCase{"NameCutAtAnUnquotedComma", exported("libreoffice-no-quotes.csv"),
                     "LInea 6: el nombre \"Grafos, \xC3\xA1rboles y recorridos\" tiene una coma y no va entre comillas; "
                     "vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"1\", y la fila no llega a la "

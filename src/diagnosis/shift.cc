@@ -16,7 +16,20 @@ bool isNumber(const std::string& cell) {
   return true;
 }
 
-bool isHours(const std::string& cell) { return cell.empty() || cell == "0" || isPositiveHours(cell); }
+// Hours as a sheet holds them: "", "0", "1.5", and "2.0" or "0.0" as a data
+// frame writes a column that has blank cells, whose numbers it keeps as decimals.
+bool isHours(const std::string& cell) {
+  bool digit = false, separator = false;
+  for (const char c : cell) {
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if ((c == '.' || c == ',') && !separator)
+      separator = true;
+    else
+      return false;
+  }
+  return cell.empty() || digit;
+}
 
 bool emptyCells(std::string_view line) { return line.find_first_not_of(',') == std::string_view::npos; }
 
