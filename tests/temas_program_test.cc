@@ -290,6 +290,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "ningUn tema. GuArdelo sin el Indice: to_csv(..., index=False)\n",
                    "",
                    1},
+        // The unit stands where it was meant, and the fix deletes the column of more, not the area's.
+        ExportCase{"ColumnInsertedAfterTheName",
+                   "pandas-column-inserted.csv",
+                   "VorTem.csv",
+                   {"AL/Estrategias Algor\xC3\xADtmicas"},
+                   "\"AL/Estrategias Algor\xC3\xADtmicas\" (lIneas 8-13): no llega a la pAgina\n"
+                   "\n1 de 2 temas, 6 de 12 filas.\nEl archivo estA en UTF-8.\n"
+                   "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem no lo encuentra porque las columnas del "
+                   "archivo estAn corridas (vea los avisos); el tema estA en el archivo en las lIneas 8-13.\n"
+                   "\nAvisos: 1\nLas columnas estAn corridas: en 12 de 12 lIneas de datos el tipo y las horas estAn "
+                   "una columna a la derecha de donde vortem los lee. Sobra la columna 4 (\"Cr\xC3\xA9"
+                   "ditos\" en "
+                   "la cabecera), entre el nombre y el nUmero de la fila: en la lInea 2 vortem lee bien el Area, "
+                   "\"AL\", y el nombre, \"An\xC3\xA1lisis B\xC3\xA1sico\", pero lee el tipo en la columna 5, \"1\"; "
+                   "el tipo estA en la 6 y las horas en la 9 y la 10, y vortem no encuentra ningUn tema. Borre la "
+                   "columna 4 y guarde de nuevo el archivo\n",
+                   "",
+                   1},
+        ExportCase{"FirstColumnDropped",
+                   "pandas-first-column-dropped.csv",
+                   "VorTem.csv",
+                   {"AL/Estrategias Algor\xC3\xADtmicas"},
+                   "\n0 de 12 temas, 0 de 12 filas.\nEl archivo estA en UTF-8.\n"
+                   "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem no lo encuentra porque las columnas del "
+                   "archivo estAn corridas (vea los avisos); el tema estA en el archivo en las lIneas 8-13.\n"
+                   "\nAvisos: 1\nLas columnas estAn corridas: en 12 de 12 lIneas de datos el Area, el nombre, el tipo "
+                   "y las horas estAn una columna a la izquierda de donde vortem los lee. Falta la columna 1, ID_KU: "
+                   "en la lInea 2 vortem lee el Area en la columna 2, \"An\xC3\xA1lisis B\xC3\xA1sico\", el nombre en "
+                   "la 3, \"1\", y el tipo en la 5, \"es\"; el Area estA en la 1, el nombre en la 2, el tipo en la 4 y "
+                   "las horas en la 7 y la 8, y vortem no encuentra ningUn tema. Inserte una columna vacIa delante de "
+                   "la 1 y guarde de nuevo el archivo\n",
+                   "",
+                   1},
         ExportCase{"NotesColumn",
                    "libreoffice-notes-column.csv",
                    "VorTem.csv",

@@ -35,9 +35,9 @@ class Checks : public LoadObserver {
   Checks(Units& units, Warnings& warnings, bool quiet = false) : units_(units), warnings_(warnings), quiet_(quiet) {}
 
   // Rows as they were meant go to `meant` (see Relectura): every row where
-  // the lines are shifted by `shift` columns, otherwise those whose name an
-  // unquoted comma cut.
-  void reread(Units& meant, std::size_t shift) { relectura_.emplace(meant, shift); }
+  // the lines are shifted as `corrimiento` says, otherwise those whose name
+  // an unquoted comma cut.
+  void reread(Units& meant, const Corrimiento& corrimiento) { relectura_.emplace(meant, corrimiento); }
   // The header's names of the columns past the tenth, the 11th first: text
   // under a name is a column vortem never reads, told once (see
   // unreadColumns), not on each line.

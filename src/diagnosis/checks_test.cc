@@ -330,6 +330,57 @@ INSTANTIATE_TEST_SUITE_P(
                     "la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem no encuentra ningUn tema. GuArdelo "
                     "sin el Indice: to_csv(..., index=False)\n",
                     true},
+        // A column inserted after the name: the area and the name are read
+        // right, and no column that holds them is to be deleted.
+        WarningCase{"ShiftedByAColumnInsertedAfterTheName", exported("pandas-column-inserted.csv"),
+                    "Las columnas estAn corridas: en 12 de 12 lIneas de datos el tipo y las horas estAn una columna a "
+                    "la derecha de donde vortem los lee. Sobra la columna 4 (\"Cr\xC3\xA9"
+                    "ditos\" en la cabecera), "
+                    "entre el nombre y el nUmero de la fila: en la lInea 2 vortem lee bien el Area, \"AL\", y el "
+                    "nombre, \"An\xC3\xA1lisis B\xC3\xA1sico\", pero lee el tipo en la columna 5, \"1\"; el tipo estA "
+                    "en la 6 y las horas en la 9 y la 10, y vortem no encuentra ningUn tema. Borre la columna 4 y "
+                    "guarde de nuevo el archivo\n",
+                    true},
+        // A header that does not name vortem's columns cannot tell the row's
+        // number from the column of more: both are named.
+        WarningCase{
+            "ShiftedByAColumnAfterTheNameUnderAHeaderOfItsOwn",
+            "a,b,c,d,e,f,g,h,i,j,k\n1,AL,A,6,1,k,en,,,,Text\n1,AL,A,6,2,t,en,,1,0,Topic\n"
+            "1,AL,A,6,3,o,en,Usage,,,Outcome\n",
+            "Las columnas estAn corridas: en 3 de 3 lIneas de datos el tipo y las horas estAn una columna a la "
+            "derecha de donde vortem los lee. Sobra una de las columnas 4-5 (\"d\", \"e\" en la cabecera), "
+            "entre el nombre y el tipo: en la lInea 2 vortem lee bien el Area, \"AL\", y el nombre, \"A\", pero "
+            "lee el tipo en la columna 5, \"1\"; el tipo estA en la 6 y las horas en la 9 y la 10, y vortem no "
+            "encuentra ningUn tema. Borre la columna que sobra y guarde de nuevo el archivo\n",
+            true},
+        // Columns deleted: the rows shifted to the left, told once.
+        WarningCase{
+            "ShiftedLeftByTheFirstColumnDropped", exported("pandas-first-column-dropped.csv"),
+            "Las columnas estAn corridas: en 12 de 12 lIneas de datos el Area, el nombre, el tipo y las horas "
+            "estAn una columna a la izquierda de donde vortem los lee. Falta la columna 1, ID_KU: en la lInea 2 "
+            "vortem lee el Area en la columna 2, \"An\xC3\xA1lisis B\xC3\xA1sico\", el nombre en la 3, \"1\", y "
+            "el tipo en la 5, \"es\"; el Area estA en la 1, el nombre en la 2, el tipo en la 4 y las horas en "
+            "la 7 y la 8, y vortem no encuentra ningUn tema. Inserte una columna vacIa delante de la 1 y guarde "
+            "de nuevo el archivo\n",
+            true},
+        WarningCase{
+            "ShiftedLeftByTheLanguageColumnDropped", exported("pandas-language-column-dropped.csv"),
+            "Las columnas estAn corridas: en 12 de 12 lIneas de datos las horas y el texto estAn una columna a "
+            "la izquierda de donde vortem los lee. Falta la columna 6, STR_LG, entre el tipo y el nivel: en la "
+            "lInea 3 vortem lee las horas en la columna 8, \"0\", y en la 9, \"Primer t\xC3\xB3pico de "
+            "An\xC3\xA1lisis B\xC3\xA1sico, con 2 horas\", y el texto en la 10, \"\"; las horas estAn en la 7 y "
+            "la 8 y el texto en la 9, y la pAgina los muestra donde no van. Inserte una columna vacIa delante "
+            "de la 6 y guarde de nuevo el archivo\n",
+            true},
+        WarningCase{
+            "ShiftedLeftUnderAHeaderOfItsOwn",
+            "a,b,c,d,e,f,g,h,i\n1,AL,A,1,k,,,,Text\n1,AL,A,2,t,,1,0,Topic\n1,AL,A,3,o,Usage,,,Outcome\n",
+            "Las columnas estAn corridas: en 3 de 3 lIneas de datos las horas y el texto estAn una columna a la "
+            "izquierda de donde vortem los lee. Falta una de las columnas 6-7, entre el tipo y las horas "
+            "Core-Tier1: en la lInea 3 vortem lee las horas en la columna 8, \"0\", y en la 9, \"Topic\", y el "
+            "texto en la 10, \"\"; las horas estAn en la 7 y la 8 y el texto en la 9, y la pAgina los muestra "
+            "donde no van. Inserte una columna vacIa donde falta y guarde de nuevo el archivo\n",
+            true},
         WarningCase{"NameCutAtAnUnquotedComma", exported("libreoffice-no-quotes.csv"),
                     "LInea 6: el nombre \"Grafos, \xC3\xA1rboles y recorridos\" tiene una coma y no va entre comillas; "
                     "vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"1\", y la fila no llega a la "

@@ -110,7 +110,7 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   // The units as the file meant them, where vortem reads them otherwise.
   Units meant(isShown);
   const bool shifted = forma.corrimiento.columnas != 0;
-  if (!forma.unreadable()) checks.reread(meant, forma.corrimiento.columnas);
+  if (!forma.unreadable()) checks.reread(meant, forma.corrimiento);
   if (!forma.misread()) checks.nameColumns(forma.extra_columns);
 
   // No row is kept, each unit's summary is all that is needed; but for
