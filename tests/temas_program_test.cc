@@ -342,6 +342,24 @@ INSTANTIATE_TEST_SUITE_P(
             "pAgina.\n",
             "",
             0},
+        // A text cut at its comma is told on its line; the rest of it under "Notas" is no note of the unit's.
+        ExportCase{"TextCutAtItsCommaBesideANotesColumn",
+                   "libreoffice-no-quotes-notes.csv",
+                   "VorTem.csv",
+                   {"AL/Estrategias Algor\xC3\xADtmicas"},
+                   "\"AL/Estrategias Algor\xC3\xADtmicas\" (lIneas 8-13): texto, tOpicos Core-Tier1 1, Core-Tier2 1, "
+                   "Elective 1, objetivos 2\n\n1 de 2 temas, 6 de 12 filas.\nEl archivo estA en UTF-8.\n"
+                   "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem lo encuentra (lIneas 8-13).\n"
+                   "\nAvisos: 2\nLInea 9: el texto \"Primer t\xC3\xB3pico de Estrategias Algor\xC3\xADtmicas, con 2 "
+                   "horas\" (columna 10) tiene una coma y no va entre comillas; vortem lo corta en la coma y la pAgina "
+                   "sOlo muestra \"Primer t\xC3\xB3pico de Estrategias Algor\xC3\xADtmicas\". Ponga el texto entre "
+                   "comillas, o guarde el archivo con comillas en los textos\nLInea 10: el texto \"Segundo "
+                   "t\xC3\xB3pico, n\xC3\xBA"
+                   "cleo 2 (1,5 horas)\" (columna 10) tiene 2 comas y no va entre comillas; "
+                   "vortem lo corta en la coma y la pAgina sOlo muestra \"Segundo t\xC3\xB3pico\". Ponga el texto "
+                   "entre comillas, o guarde el archivo con comillas en los textos\n",
+                   "",
+                   1},
         ExportCase{
             "ShellCharacters",
             "libreoffice-shell-characters.csv",

@@ -21,13 +21,13 @@
 
 // Feeds every row to `units` and counts into `warnings` what is odd about
 // the lines of the units shown: a line with fewer or more than ten columns,
-// a unit name cut at an unquoted comma, a malformed or open quoted field, a
-// cell cut by a line break, a NUL byte, a row of unknown kind, tier hours
-// that put a topic elsewhere than "0" would, a group whose topics give
-// other hours than its heading, an empty topic or outcome. Notes, for the
-// whole file, the encodings its lines are in, where a Ctrl-Z ended it, what
-// exports left in it (see ExportTraces) and the text in columns past the
-// tenth that the header names.
+// a unit name or a text cut at an unquoted comma, a malformed or open
+// quoted field, a cell cut by a line break, a NUL byte, a row of unknown
+// kind, tier hours that put a topic elsewhere than "0" would, a group
+// whose topics give other hours than its heading, an empty topic or
+// outcome. Notes, for the whole file, the encodings its lines are in, where
+// a Ctrl-Z ended it, what exports left in it (see ExportTraces) and the
+// text in columns past the tenth that the header names.
 class Checks : public LoadObserver {
  public:
   // `quiet`: count the units, but tell nothing of the lines: the file as a
@@ -91,6 +91,7 @@ class Checks : public LoadObserver {
   void columns(std::size_t Linea, std::size_t count);
   void lostColumns(std::size_t Linea, std::size_t count);
   void cutName(std::size_t Linea, std::size_t cut, const Fila& KA);
+  void cutText(std::size_t Linea, std::size_t cut, const std::vector<std::string>& cells);
   void hours(std::size_t Linea, const Fila& KA);
   void items(std::size_t Linea, const Fila& KA, Unit& unit);
   void endCell(std::size_t Linea);

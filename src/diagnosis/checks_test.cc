@@ -392,6 +392,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"3\", y la fila no llega a la "
                     "pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los textos\n",
                     true},
+        // The rest of the text lands in the column "Notas", or past it.
+        WarningCase{"TextsCutAtTheirCommasBesideANotesColumn", exported("libreoffice-no-quotes-notes.csv"),
+                    "LInea 3: el texto \"Primer t\xC3\xB3pico de An\xC3\xA1lisis B\xC3\xA1sico, con 2 horas\" (columna "
+                    "10) tiene una coma y no va entre comillas; vortem lo corta en la coma y la pAgina sOlo muestra "
+                    "\"Primer t\xC3\xB3pico de An\xC3\xA1lisis B\xC3\xA1sico\". Ponga el texto entre comillas, o "
+                    "guarde el archivo con comillas en los textos\n"
+                    "LInea 4: el texto \"Segundo t\xC3\xB3pico, n\xC3\xBA"
+                    "cleo 2 (1,5 horas)\" (columna 10) tiene 2 "
+                    "comas y no va entre comillas; vortem lo corta en la coma y la pAgina sOlo muestra \"Segundo "
+                    "t\xC3\xB3pico\". Ponga el texto entre comillas, o guarde el archivo con comillas en los textos\n"
+                    "LInea 9: el texto \"Primer t\xC3\xB3pico de Estrategias Algor\xC3\xADtmicas, con 2 horas\" "
+                    "(columna 10) tiene una coma y no va entre comillas; vortem lo corta en la coma y la pAgina sOlo "
+                    "muestra \"Primer t\xC3\xB3pico de Estrategias Algor\xC3\xADtmicas\". Ponga el texto entre "
+                    "comillas, o guarde el archivo con comillas en los textos\n"
+                    "LInea 10: el texto \"Segundo t\xC3\xB3pico, n\xC3\xBA"
+                    "cleo 2 (1,5 horas)\" (columna 10) tiene 2 "
+                    "comas y no va entre comillas; vortem lo corta en la coma y la pAgina sOlo muestra \"Segundo "
+                    "t\xC3\xB3pico\". Ponga el texto entre comillas, o guarde el archivo con comillas en los textos\n",
+                    true},
+        // Under a header of ten columns; with the escape a data frame writes
+        // before each comma when told not to quote.
+        WarningCase{"TextCutAtItsCommasUnderTenColumns",
+                    kUnit + "1,AL,A,4,o,en,Usage,,,Compare two, or three\n" +
+                        "1,AL,A,5,o,en,Usage,,,Costs 1\\,5 h\\, or less\n",
+                    "LInea 5: el texto \"Compare two, or three\" (columna 10) tiene una coma y no va entre comillas; "
+                    "vortem lo corta en la coma y la pAgina sOlo muestra \"Compare two\". Ponga el texto entre "
+                    "comillas, o guarde el archivo con comillas en los textos\n"
+                    "LInea 6: el texto \"Costs 1\\,5 h\\, or less\" (columna 10) tiene 2 comas y no va entre comillas; "
+                    "vortem lo corta en la coma y la pAgina sOlo muestra \"Costs 1\\\". Ponga el texto entre comillas, "
+                    "o guarde el archivo con comillas en los textos\n"},
         WarningCase{"FormulasSavedInPlaceOfValues", exported("libreoffice-formulas.csv"),
                     "LInea 3, columna 3: la celda tiene la fOrmula \"=C2\" y no su valor, y vortem la lee como texto "
                     "(como otras 6 celdas). GuArde de nuevo la hoja con los valores: sin marcar \"Guardar fOrmulas de "

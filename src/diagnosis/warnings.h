@@ -29,6 +29,7 @@ enum class Aviso {
   // One line, or two.
   kCellBreak,
   kCutName,
+  kCutText,
   kShortLine,
   kLongLine,
   kQuote,
@@ -47,7 +48,7 @@ enum class Aviso {
   kNoText,
   kEmptyText,
 };
-constexpr std::size_t kAvisos = 29;
+constexpr std::size_t kAvisos = 30;
 
 // Whether a kind is told of one line (or two), as that line is read.
 bool deLinea(Aviso kind);
