@@ -1,10 +1,12 @@
 #include "diagnosis/answers.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "catalogue/selection.h"
 #include "diagnosis/display.h"
+#include "diagnosis/exports.h"
 #include "diagnosis/names.h"
 #include "diagnosis/search.h"
 #include "diagnosis/typed_form.h"
@@ -13,6 +15,8 @@
 namespace {
 
 const std::size_t kMostAlike = 5;
+// Units made up by formulas that an answer names; one more tells there are more.
+const std::size_t kMostMadeUp = 5;
 
 std::size_t hashOf(const std::string& text) { return std::hash<std::string>()(text); }
 
@@ -59,6 +63,47 @@ std::vector<const Unit*> Answers::twins(const Unit& unit) {
   return found;
 }
 
+namespace {
+
+bool holds(const Places& places, std::size_t line) {
+  for (std::size_t i = 0; i < places.count && i < Places::kKept; ++i)
+    if (places.first[i].first <= line && line <= places.first[i].second) return true;
+  return false;
+}
+
+// Whether `part` is `unit`'s own, or a reference to a line that `held`
+// holds.
+bool refersTo(std::string_view part, std::string_view own, const std::vector<const Unit*>& held) {
+  if (part == own) return true;
+  const std::size_t line = lineaReferida(part);
+  return line != 0 && std::any_of(held.begin(), held.end(), [&](const Unit* u) { return holds(u->places, line); });
+}
+
+}  // namespace
+
+std::vector<const Unit*> Answers::madeUp(const Unit& unit) {
+  if (!formulas_found_) {
+    formulas_found_ = true;
+    for (const Unit& u : units_.all())
+      if (pareceFormula(u.area()) || pareceFormula(u.name())) formulas_.push_back(&u);
+  }
+  // "=C21" refers to line 21, whose name "=C20" refers to a line of the unit.
+  std::vector<const Unit*> held = {&unit};
+  std::vector<bool> taken(formulas_.size());
+  for (bool more = true; more && held.size() <= kMostMadeUp + 1;) {
+    more = false;
+    for (std::size_t i = 0; i < formulas_.size() && held.size() <= kMostMadeUp + 1; ++i) {
+      const Unit* u = formulas_[i];
+      if (taken[i] || u == &unit || !refersTo(u->area(), unit.area(), held) || !refersTo(u->name(), unit.name(), held))
+        continue;
+      taken[i] = more = true;
+      held.push_back(u);
+    }
+  }
+  held.erase(held.begin());
+  return held;
+}
+
 bool Answers::notFound(std::ostream& out) const {
   if (!nota_.empty()) out << "  (" << nota_ << ")\n";
   return false;
@@ -90,7 +135,15 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
           << diferencias(unit->area(), unit->name(), other->area(), other->name())
           << "; vortem no lo pone en la pAgina.\n";
     }
-    return others.empty();
+    // Rows whose name a formula saved as text made another unit.
+    const std::vector<const Unit*> made = madeUp(*unit);
+    if (!made.empty()) {
+      out << "  Pero otras filas suyas tienen una fOrmula guardada como texto en lugar del nombre, y vortem las pone "
+             "en otros temas (vea los avisos): ";
+      for (std::size_t i = 0; i < made.size() && i < kMostMadeUp; ++i) out << (i == 0 ? "" : ", ") << unitOf(*made[i]);
+      out << (made.size() > kMostMadeUp ? "...\n" : ".\n");
+    }
+    return others.empty() && made.empty();
   }
   out << "vortem no lo encuentra";
   // A unit the file holds, which vortem reads otherwise.

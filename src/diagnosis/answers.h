@@ -51,12 +51,19 @@ class Answers {
   bool notFound(std::ostream& out) const;
   // Other units a reader takes for `unit`: the same name, folded.
   std::vector<const Unit*> twins(const Unit& unit);
+  // Units whose area or name is a formula saved as text that refers, at
+  // the end of its references, to a line of `unit`: its rows that vortem
+  // puts in units of their own.
+  std::vector<const Unit*> madeUp(const Unit& unit);
 
   const Units& units_;
   std::string nota_;
   const Units* meant_ = nullptr;
   std::string why_;
   std::vector<std::size_t> whole_, names_;
+  // The units whose area or name reads as a formula, found once.
+  std::vector<const Unit*> formulas_;
+  bool formulas_found_ = false;
 };
 
 #endif  // VORTEM_DIAGNOSIS_ANSWERS_H_

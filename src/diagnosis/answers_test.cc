@@ -299,10 +299,30 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--vortem", "Curso", kEstrategias},
                    "El archivo estA en UTF-8.\n"
                    "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem lo encuentra (lInea 2).\n"
+                   "  Pero otras filas suyas tienen una fOrmula guardada como texto en lugar del nombre, y vortem las "
+                   "pone en otros temas (vea los avisos): \"AL/=C2\" (lInea 3), \"AL/=C3\" (lInea 4), \"AL/=C4\" "
+                   "(lInea 5).\n"
                    "\nLa pAgina declara la codificaciOn utf-8.\n"
                    "\nAvisos: 1\nLInea 3, columna 3: la celda tiene la fOrmula \"=C2\" y no su valor, y vortem la lee "
                    "como texto (como otras 6 celdas). GuArde de nuevo la hoja con los valores: sin marcar \"Guardar "
                    "fOrmulas de celdas en lugar de valores calculados\"\n",
+                   1,
+                   true},
+        // Formulas in the row's number and in the hours are counted, and a
+        // calculation in the hours is no hours to tell of.
+        AnswerCase{"FormulasCountedInEveryColumnVortemReads",
+                   exported("libreoffice-formulas-more.csv"),
+                   {"AL/Estructuras de Datos", "PD/Computaci\xC3\xB3n Paralela"},
+                   "El archivo estA en UTF-8.\nvortem no lee la columna 11, \"Notas\" en la cabecera: su texto (desde "
+                   "la lInea 38) no llega a la pAgina.\n"
+                   "\n\"AL/Estructuras de Datos\": vortem lo encuentra (lInea 20).\n"
+                   "  Pero otras filas suyas tienen una fOrmula guardada como texto en lugar del nombre, y vortem las "
+                   "pone en otros temas (vea los avisos): \"AL/=C20\" (lInea 21), \"AL/=C21\" (lInea 22), "
+                   "\"AL/=C22\" (lInea 23), \"AL/=C23\" (lInea 24), \"AL/=C24\" (lInea 25).\n"
+                   "\"PD/Computaci\xC3\xB3n Paralela\": vortem lo encuentra (lIneas 38-43).\n"
+                   "\nAvisos: 1\nLInea 21, columna 3: la celda tiene la fOrmula \"=C20\" y no su valor, y vortem la "
+                   "lee como texto (como otras 10 celdas). GuArde de nuevo la hoja con los valores: sin marcar "
+                   "\"Guardar fOrmulas de celdas en lugar de valores calculados\"\n",
                    1,
                    true},
         AnswerCase{"CourseNameForgottenSoTheFirstUnitIsTheCourse",

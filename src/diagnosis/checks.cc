@@ -123,7 +123,7 @@ void Checks::quoteTrouble(std::size_t, std::size_t Indice, bool open, std::strin
 
 void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
   Unit& unit = units_.add(Linea, KA);
-  traces_.row(Linea, count, KA);
+  traces_.row(Linea, line_);
   // A row of empty cells, which spreadsheets write for an empty row they
   // formatted, is of no kind and changes no page.
   if (!isKnownKind(KA) && line_.find_first_not_of(',') == std::string_view::npos) {
@@ -318,6 +318,8 @@ void Checks::hours(std::size_t Linea, const Fila& KA) {
   };
   const bool bad1 = !good(KA.NUM_TIER_1), bad2 = !good(KA.NUM_TIER_2);
   if (!bad1 && !bad2) return;
+  // A formula saved as text is told as such.
+  if ((bad1 && formulaEnColumna(KA.NUM_TIER_1, 8)) || (bad2 && formulaEnColumna(KA.NUM_TIER_2, 9))) return;
   Fila zero = KA;
   if (bad1) zero.NUM_TIER_1 = "0";
   if (bad2) zero.NUM_TIER_2 = "0";
