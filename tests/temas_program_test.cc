@@ -360,6 +360,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "entre comillas, o guarde el archivo con comillas en los textos\n",
                    "",
                    1},
+        // Excel's "CSV (MS-DOS)": the unit is found as the file's bytes, but the file is told, and the status is 1.
+        ExportCase{"MsDosCodePage850",
+                   "gnumeric-cp850.csv",
+                   "VorTem.csv",
+                   {"--vortem", "vortem", "Curso", "AL/An\xA0lisis B\xA0sico"},
+                   "\"AL/An<U+00A0>lisis B<U+00A0>sico\" (lIneas 2-7): texto, tOpicos Core-Tier1 1, Core-Tier2 1, "
+                   "Elective 1, objetivos 2\n\n1 de 2 temas, 6 de 12 filas.\n"
+                   "vortem no lee la columna 11, \"Notas\" en la cabecera: su texto (desde la lInea 2) no llega a la "
+                   "pAgina.\n\n\"AL/An<U+00A0>lisis B<U+00A0>sico\": vortem lo encuentra (lIneas 2-7).\n"
+                   "\nLa pAgina declara la codificaciOn windows-1252.\n\nAvisos: 1\n"
+                   "El archivo parece estar en la pAgina de cOdigos 850 de MS-DOS (la del \"CSV (MS-DOS)\" de Excel): "
+                   "vortem lo lee como Windows-1252 y escribe sus acentos como otros signos en la pAgina, y los "
+                   "nombres con acentos no se escriben en la lInea de comandos como vortem los busca. GuArdelo de "
+                   "nuevo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                   "",
+                   1},
         ExportCase{
             "ShellCharacters",
             "libreoffice-shell-characters.csv",

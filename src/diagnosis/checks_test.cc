@@ -433,6 +433,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Windows-1252, donde 0xA4 es otro signo, y la pAgina no muestra el euro. GuArdelo de nuevo como "
                     "\"CSV UTF-8 (delimitado por comas)\"\n",
                     true},
+        // Told once: its accents are not told again as hard spaces in each name.
+        WarningCase{"MsDosCodePage850", exported("gnumeric-cp850.csv"),
+                    "El archivo parece estar en la pAgina de cOdigos 850 de MS-DOS (la del \"CSV (MS-DOS)\" de Excel): "
+                    "vortem lo lee como Windows-1252 y escribe sus acentos como otros signos en la pAgina, y los "
+                    "nombres con acentos no se escriben en la lInea de comandos como vortem los busca. GuArdelo de "
+                    "nuevo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                    true},
         WarningCase{"NamesWithCharactersTheShellReads", exported("libreoffice-shell-characters.csv"),
                     "'SE/Software Design \"clean\"' (lIneas 2-3): el nombre tiene \", $, ` o \\, que la lInea de "
                     "comandos lee aparte; vortem sOlo lo encuentra con el argumento escrito exactamente asI\n"
@@ -484,6 +491,15 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(kText) + "1,AL,A,2,o,en,Usage,,,== x\n1,AL,A,3,o,en,Usage,,,= x\n"
                                          "1,AL,A,4,o,en,Usage,,,=x\n1,AL,A,5,o,en,Usage,,,=> y\n"
                                          "1,AL,A,6,o,en,Usage,,,=ABCD1\n1,AL,A,7,o,en,Usage,,,\"=\"\"a\"\"\"\n",
+                    ""},
+        // Letters of Windows-1252 with its signs, and a hard space between two
+        // words of a text, are no code page 850.
+        WarningCase{"SignsAndLettersOfWindows1252",
+                    "1,SE,Dise\xF1o,1,k,es,,,,\xA1Qu\xE9 f\xE1"
+                    "cil! \xBF"
+                    "C\xF3mo?\n"
+                    "1,SE,Dise\xF1o,2,o,es,Uso,,,Precio\xA0"
+                    "final en \xA3 y \xA5\n",
                     ""},
         WarningCase{"EuroSignInUtf8", "1,AL,A,1,k,es,,,,Cuesta 20 \xE2\x82\xAC\n", ""},
         WarningCase{"EuroSignOfWindows1252AndACurrencySignAlone",

@@ -151,6 +151,28 @@ bool macRoman(const std::string& start) {
   return mac >= 2 && mac > latin;
 }
 
+// MS-DOS's code page 850, which Excel's "CSV (MS-DOS)" writes, has its
+// accented small letters at 0xA0 to 0xA5 (a 0xA0, o 0xA2, n 0xA4), where
+// Windows-1252 has a hard space and signs, and its own letters at 0xC0 and
+// up: such bytes between two letters, the signs among them too, are accents
+// of code page 850.
+bool codePage850(const std::string& start) {
+  if (isUtf8(start)) return false;
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::size_t dos = 0, signs = 0, latin = 0;
+  for (std::size_t i = 1; i + 1 < start.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(start[i]);
+    if (b < 0xA0 || !letter(start[i - 1]) || !letter(start[i + 1])) continue;
+    if (b <= 0xA5) {
+      ++dos;
+      signs += b != 0xA0;  // a hard space alone may stand between two words
+    } else if (b >= 0xC0) {
+      ++latin;
+    }
+  }
+  return signs >= 2 && dos > latin;
+}
+
 }  // namespace
 
 FormaDelArchivo mirarArchivo(const std::string& path) {
@@ -175,6 +197,7 @@ FormaDelArchivo mirarArchivo(const std::string& path) {
   forma.cr_only = lone_crs > lfs;
   if (forma.cr_only) return forma;
   forma.mac_roman = macRoman(start);
+  forma.cp850 = !forma.mac_roman && codePage850(start);
   const std::vector<std::string_view> lines = linesOf(start, whole, 10);
   forma.separator = separatorOf(lines);
   if (forma.separator != ',' || lines.empty()) return forma;
@@ -222,6 +245,13 @@ void checkFile(const FormaDelArchivo& forma, const std::string& path, const Chec
     warnings.add(Aviso::kMacRoman, [&] {
       return std::string("El archivo parece estar en Mac Roman (el de un Mac antiguo): vortem escribe sus acentos ") +
              "como otros signos en la pAgina. " + kSaveAs;
+    });
+  }
+  if (forma.cp850) {
+    warnings.add(Aviso::kCp850, [&] {
+      return std::string("El archivo parece estar en la pAgina de cOdigos 850 de MS-DOS (la del \"CSV (MS-DOS)\" de ") +
+             "Excel): vortem lo lee como Windows-1252 y escribe sus acentos como otros signos en la pAgina, y los " +
+             "nombres con acentos no se escriben en la lInea de comandos como vortem los busca. " + kSaveAs;
     });
   }
   if (forma.header_is_row && shown(forma.header_area, forma.header_name)) {

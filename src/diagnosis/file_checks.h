@@ -23,6 +23,7 @@ struct FormaDelArchivo {
   char separator = ',';         // ';' or '\t' where the lines are split by it
   bool cr_only = false;         // lines ended by CR alone
   bool mac_roman = false;       // accents as an old Mac writes them
+  bool cp850 = false;           // accents as MS-DOS writes them (code page 850)
   // The first line, when it is a row rather than a header: its unit.
   bool header_is_row = false;
   std::string header_area, header_name;

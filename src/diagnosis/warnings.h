@@ -20,6 +20,7 @@ enum class Aviso {
   kCrOnly,
   kShifted,
   kMacRoman,
+  kCp850,
   kLatin9,
   kFormula,
   kHeaderIsRow,
@@ -48,7 +49,7 @@ enum class Aviso {
   kNoText,
   kEmptyText,
 };
-constexpr std::size_t kAvisos = 30;
+constexpr std::size_t kAvisos = 31;
 
 // Whether a kind is told of one line (or two), as that line is read.
 bool deLinea(Aviso kind);

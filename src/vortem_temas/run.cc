@@ -63,7 +63,7 @@ class Shown {
 // "El archivo estA en UTF-8.", where its texts go beyond ASCII in one
 // encoding: the form in which names are typed.
 void printEncoding(const Checks& checks, const FormaDelArchivo& forma, std::ostream& out) {
-  if (forma.unreadable() || forma.mac_roman) return;  // the warnings tell what it is in
+  if (forma.unreadable() || forma.mac_roman || forma.cp850) return;  // the warnings tell what it is in
   const bool utf8 = checks.firstLine(Codificacion::kUtf8) != 0;
   const bool windows1252 = checks.firstLine(Codificacion::kWindows1252) != 0;
   if (utf8 != windows1252)
@@ -140,7 +140,7 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   }
   checks.finish();
   checkFile(forma, catalogo, checks, units, isShown, warnings);
-  if (!forma.misread()) checkUnits(units, warnings);
+  if (!forma.misread()) checkUnits(units, warnings, forma.cp850);
 
   printUnits(units, !opciones.palabras.empty() || !opciones.temas.empty(), salida);
   printEncoding(checks, forma, salida);
