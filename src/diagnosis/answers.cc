@@ -109,6 +109,38 @@ bool Answers::notFound(std::ostream& out) const {
   return false;
 }
 
+// As for vortem's own units below: the same when folded, or the same name;
+// else those that hold the argument, or the closest.
+bool Answers::suggestMeant(const Argumento& argumento, std::ostream& out) const {
+  if (meant_ == nullptr || meant_->all().empty()) return false;
+  const std::pair<std::string, std::string> mine = partirTema(argumento.texto);
+  const std::string whole = plegado(mine.first, mine.second), name = plegado(mine.second);
+  std::vector<const Unit*> alike;
+  for (int pass = 0; pass < 2 && alike.empty(); ++pass) {
+    for (const Unit& u : meant_->all()) {
+      if (alike.size() == kMostAlike) break;
+      if (u.findable() && (pass == 0 ? plegado(u.area(), u.name()) == whole : plegado(u.name()) == name))
+        alike.push_back(&u);
+    }
+  }
+  if (!alike.empty()) {
+    out << ". El archivo tiene, donde vortem no lo lee porque " << why_ << ":\n";
+    for (const Unit* u : alike)
+      out << unitOf(*u) << ": difiere en " << diferencias(mine.first, mine.second, u->area(), u->name(), false) << "\n";
+    return true;
+  }
+  std::vector<const Unit*> near;
+  for (const Unit& u : meant_->all()) {
+    if (near.size() == kMostAlike) break;
+    if (u.findable() && plegado(u.area(), u.name()).find(whole) != std::string::npos) near.push_back(&u);
+  }
+  if (near.empty()) near = closest(argumento.texto, *meant_);
+  if (near.empty()) return false;
+  out << ". QuizA quiso decir uno de los temas que el archivo tiene donde vortem no los lee porque " << why_ << ":\n";
+  for (const Unit* u : near) out << unitOf(*u) << "\n";
+  return true;
+}
+
 bool Answers::answer(const Argumento& argumento, std::ostream& out) {
   const TemaBuscado& tema = argumento.tema;
   out << tecleable(argumento.texto) << ": ";
@@ -166,6 +198,11 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
       return notFound(out);
     }
   }
+  // vortem's own units, where it reads none as meant, would only mislead.
+  if (misread_ && meant_ != nullptr && !meant_->all().empty()) {
+    if (!suggestMeant(argumento, out)) out << ", ni se le parece ningUn tema.\n";
+    return notFound(out);
+  }
   // Units a reader takes for this one: the same when folded, or the same
   // name in another area.
   fold();
@@ -196,7 +233,7 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
   }
   if (near.empty()) near = closest(argumento.texto, units_);
   if (near.empty()) {
-    out << ", ni se le parece ningUn tema.\n";
+    if (!suggestMeant(argumento, out)) out << ", ni se le parece ningUn tema.\n";
     return notFound(out);
   }
   out << ". QuizA quiso decir:\n";

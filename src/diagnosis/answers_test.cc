@@ -294,6 +294,45 @@ INSTANTIATE_TEST_SUITE_P(
             "la pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los textos\n",
             1,
             true},
+        // A typo, an accent or a case of a unit as the file meant it gets
+        // that unit, where vortem's own would only mislead.
+        AnswerCase{
+            "ColumnsShiftedATypoGetsTheUnitAsMeant",
+            exported("libreoffice-semestre.csv"),
+            {"AL/Estrategias Algoritmicas", "AL/Estrategia Algor\xC3\xADtmica", "estrategia algoritmica"},
+            "El archivo estA en UTF-8.\n"
+            "\n"
+            "\"AL/Estrategias Algoritmicas\": vortem no lo encuentra. El archivo tiene, donde vortem no lo lee porque "
+            "las columnas del archivo estAn corridas (vea los avisos):\n"
+            "\"AL/Estrategias Algor\xC3\xADtmicas\" (lIneas 2-5): difiere en los acentos\n"
+            "  (vortem no lee este archivo como se quiso escribir: vea los avisos)\n"
+            "\"AL/Estrategia Algor\xC3\xADtmica\": vortem no lo encuentra. QuizA quiso decir uno de los temas que el "
+            "archivo tiene donde vortem no los lee porque las columnas del archivo estAn corridas (vea los avisos):\n"
+            "\"AL/Estrategias Algor\xC3\xADtmicas\" (lIneas 2-5)\n"
+            "  (vortem no lee este archivo como se quiso escribir: vea los avisos)\n"
+            "\n"
+            "NingUn tema contiene \"estrategia algoritmica\". QuizA quiso decir uno de los temas que el archivo tiene "
+            "donde vortem no los lee porque las columnas del archivo estAn corridas (vea los avisos):\n"
+            "\"AL/Estrategias Algor\xC3\xADtmicas\" (lIneas 2-5)\n"
+            "\n"
+            "Avisos: 1\n"
+            "Las columnas estAn corridas: en 10 de 10 lIneas de datos el tipo, el Area y las horas estAn una columna a "
+            "la derecha de donde vortem los lee. Sobra la columna 1 (\"Semestre\" en la cabecera): en la lInea 2 "
+            "vortem lee el Area en la columna 2, \"101\", el nombre en la 3, \"AL\", y el tipo en la 5, \"1\"; el Area "
+            "estA en la 3, el nombre en la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem no encuentra "
+            "ningUn tema. Borre la columna 1 y guarde de nuevo el archivo\n",
+            1,
+            true},
+        AnswerCase{"NameCutAtACommaTypedWithoutAccentsGetsTheUnitAsMeant",
+                   exported("libreoffice-no-quotes.csv"),
+                   {"AL/grafos, arboles y recorridos"},
+                   "El archivo estA en UTF-8.\n"
+                   "\n"
+                   "\"AL/grafos, arboles y recorridos\": vortem no lo encuentra. El archivo tiene, donde vortem no lo "
+                   "lee porque su nombre tiene una coma sin comillas, y vortem lo corta ahI (vea los avisos):\n"
+                   "\"AL/Grafos, \xC3\xA1rboles y recorridos\" (lIneas 6-8): difiere en las mayUsculas y los acentos\n",
+                   1,
+                   true},
         AnswerCase{"FormulasMakeTheStatusOneThoughTheUnitIsFound",
                    exported("libreoffice-formulas.csv"),
                    {"--vortem", "Curso", kEstrategias},

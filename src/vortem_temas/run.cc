@@ -162,7 +162,7 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   else if (checks.ctrlZ().first != 0)
     nota = "vortem deja de leer el archivo en la lInea " + std::to_string(checks.ctrlZ().first) + ": vea los avisos";
   Answers answers(units, nota);
-  answers.meant(meant, why);
+  answers.meant(meant, why, forma.misread());
   // The course that "))" put in the place of the one typed is told above.
   if (opciones.curso && opciones.curso_tomado.empty()) todas = answers.course(*opciones.curso, salida) && todas;
   todas = answers.print(opciones.temas, salida) && todas;
