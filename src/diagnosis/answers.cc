@@ -167,6 +167,12 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
           << diferencias(unit->area(), unit->name(), other->area(), other->name())
           << "; vortem no lo pone en la pAgina.\n";
     }
+    // A unit that only lines cut out of a cell make is no unit of the sheet.
+    if (unit->phantom()) {
+      out << "  Pero sus filas son lIneas que un salto de lInea dentro de una celda separO de la suya (vea los "
+             "avisos): no es un tema de la hoja.\n";
+      return false;
+    }
     // Rows whose name a formula saved as text made another unit.
     const std::vector<const Unit*> made = madeUp(*unit);
     if (!made.empty()) {

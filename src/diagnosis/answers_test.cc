@@ -333,6 +333,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"AL/Grafos, \xC3\xA1rboles y recorridos\" (lIneas 6-8): difiere en las mayUsculas y los acentos\n",
                    1,
                    true},
+        // vortem finds the unit a line cut out of a cell makes up, but it is
+        // none of the sheet's, and the list does not count it.
+        AnswerCase{"AUnitALineBreakMadeUpIsFoundButNoneOfTheSheets",
+                   exported("libreoffice-line-break-topic.csv"),
+                   {"/Aprendizaje Autom\xC3\xA1tico"},
+                   "El archivo estA en UTF-8.\n"
+                   "\n"
+                   "\"/Aprendizaje Autom\xC3\xA1tico\": vortem lo encuentra (lInea 4).\n"
+                   "  Pero sus filas son lIneas que un salto de lInea dentro de una celda separO de la suya (vea los "
+                   "avisos): no es un tema de la hoja.\n"
+                   "\n"
+                   "Avisos: 1\n"
+                   "LIneas 3-4: la columna 10 de la lInea 3 tiene un salto de lInea dentro de las comillas; vortem lee "
+                   "cada lInea aparte: corta el texto en la 3 y lee la 4 como una fila de \"/Aprendizaje "
+                   "Autom\xC3\xA1tico\". Quite el salto de lInea de la celda\n",
+                   1,
+                   true},
         AnswerCase{"FormulasMakeTheStatusOneThoughTheUnitIsFound",
                    exported("libreoffice-formulas.csv"),
                    {"--vortem", "Curso", kEstrategias},
