@@ -327,6 +327,7 @@ void Checks::hours(std::size_t Linea, const Fila& KA) {
   const Group with_zero = grouper.place(zero).group;
   const Group placed = units_.lastPlacement().group;
   if (with_zero == placed) return;
+  if ((bad1 && ceroDecimal(KA.NUM_TIER_1)) || (bad2 && ceroDecimal(KA.NUM_TIER_2))) traces_.decimalZero(Linea);
   warn(Aviso::kHours, [&] {
     std::string text = lineOf(Linea) + ": horas ";
     if (bad1) text += "Core-Tier1 " + quoted(KA.NUM_TIER_1);

@@ -381,6 +381,20 @@ INSTANTIATE_TEST_SUITE_P(
             "texto en la 10, \"\"; las horas estAn en la 7 y la 8 y el texto en la 9, y la pAgina los muestra "
             "donde no van. Inserte una columna vacIa donde falta y guarde de nuevo el archivo\n",
             true},
+        // Hours "0.0", as a data frame writes them: the cause told once, and each line.
+        WarningCase{"DecimalZeroHoursOfADataFrame", exported("pandas-decimal-hours.csv"),
+                    "LInea 4: horas \"0.0\", como las escribe pandas en una columna de nUmeros con celdas vacIas; "
+                    "vortem no las lee como \"0\" y pone los tOpicos en otros grupos (vea cada lInea). GuArdelo con "
+                    "to_csv(..., float_format='%g'), que las escribe \"0\"\n"
+                    "LInea 4: horas Core-Tier1 \"0.0\", que no son un nUmero positivo ni \"0\"; vortem las toma por "
+                    "horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Core-Tier2\n"
+                    "LInea 5: horas Core-Tier1 \"0.0\" y Core-Tier2 \"0.0\", que no son nUmeros positivos ni \"0\"; "
+                    "vortem las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"
+                    "LInea 10: horas Core-Tier1 \"0.0\", que no son un nUmero positivo ni \"0\"; vortem las toma por "
+                    "horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Core-Tier2\n"
+                    "LInea 11: horas Core-Tier1 \"0.0\" y Core-Tier2 \"0.0\", que no son nUmeros positivos ni \"0\"; "
+                    "vortem las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n",
+                    true},
         WarningCase{"NameCutAtAnUnquotedComma", exported("libreoffice-no-quotes.csv"),
                     "LInea 6: el nombre \"Grafos, \xC3\xA1rboles y recorridos\" tiene una coma y no va entre comillas; "
                     "vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"1\", y la fila no llega a la "

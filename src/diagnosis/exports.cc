@@ -100,6 +100,14 @@ bool formulaEnColumna(std::string_view cell, std::size_t column) {
   return operand && operators != 0;
 }
 
+bool ceroDecimal(std::string_view hours) {
+  const std::size_t point = hours.find('.');
+  if (point == 0 || point == std::string_view::npos || point + 1 == hours.size()) return false;
+  for (std::size_t i = 0; i < hours.size(); ++i)
+    if (i != point && hours[i] != '0') return false;
+  return true;
+}
+
 std::size_t lineaReferida(std::string_view cell) {
   if (cell.size() < 3 || cell[0] != '=') return 0;
   std::size_t i = 1;
@@ -161,6 +169,14 @@ void checkExports(const ExportTraces& traces, Warnings& warnings) {
                         : " (como otras " + std::to_string(more) + (more == 1 ? " celda)" : " celdas)")) +
              ". GuArde de nuevo la hoja con los valores: sin marcar \"Guardar fOrmulas de celdas en lugar de valores "
              "calculados\"";
+    });
+  }
+  if (traces.decimalZeroLine() != 0) {
+    warnings.add(Aviso::kDecimalZero, [&] {
+      return "LInea " + std::to_string(traces.decimalZeroLine()) +
+             ": horas \"0.0\", como las escribe pandas en una columna de nUmeros con celdas vacIas; vortem no las "
+             "lee como \"0\" y pone los tOpicos en otros grupos (vea cada lInea). GuArdelo con to_csv(..., "
+             "float_format='%g'), que las escribe \"0\"";
     });
   }
   if (traces.euroLine() != 0) {

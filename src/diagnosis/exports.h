@@ -30,6 +30,10 @@ bool formulaEnColumna(std::string_view cell, std::size_t column);
 // where the cell is no such formula.
 std::size_t lineaReferida(std::string_view cell);
 
+// Whether tier hours are zero written as a decimal, "0.0", as a data frame
+// writes a column of numbers that has blank cells.
+bool ceroDecimal(std::string_view hours);
+
 // Where `line`, read as Windows-1252, holds the byte 0xA4 (the currency sign there,
 // the euro sign in ISO-8859-15) beside a digit, a blank apart at most;
 // npos where it does not.
@@ -47,6 +51,11 @@ class ExportTraces {
     if (line.find('=') != std::string_view::npos) formulasOf(Linea, line);
   }
 
+  // Line `Linea` has hours "0.0" that vortem reads otherwise than "0".
+  void decimalZero(std::size_t Linea) {
+    if (zero_line_ == 0) zero_line_ = Linea;
+  }
+
   // The first formula: its line (0 for none), column and text; and how
   // many cells read as one.
   std::size_t formulaLine() const { return formula_line_; }
@@ -57,6 +66,8 @@ class ExportTraces {
   // text of that line's cell that holds it.
   std::size_t euroLine() const { return euro_line_; }
   const std::string& euroText() const { return euro_text_; }
+  // The first line with hours "0.0" that change the page (0 for none).
+  std::size_t decimalZeroLine() const { return zero_line_; }
 
  private:
   void formulasOf(std::size_t Linea, std::string_view line);
@@ -65,10 +76,12 @@ class ExportTraces {
   std::string formula_, scratch_;
   std::size_t euro_line_ = 0;
   std::string euro_text_;
+  std::size_t zero_line_ = 0;
 };
 
-// Counts into `warnings` the first formula and the first euro sign of
-// ISO-8859-15 that `traces` found, each with what to do.
+// Counts into `warnings` the first formula, the first euro sign of
+// ISO-8859-15 and the first hours "0.0" that `traces` found, each with
+// what to do.
 void checkExports(const ExportTraces& traces, Warnings& warnings);
 
 // Writes, for each column past the tenth that the header names (`names`,

@@ -94,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Cells, Calculation,
                                          CellCase{"Words", "=3 horas", false}, CellCase{"Hours", "1.5", false}),
                          [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
+TEST(DecimalZero, IsZeroWithADecimalPoint) {
+  for (const char* yes : {"0.0", "00.00", "0.000"}) EXPECT_TRUE(ceroDecimal(yes)) << yes;
+  for (const char* no : {"0", "", "2.0", "0.", ".0", "0,0", "0.5", "x"}) EXPECT_FALSE(ceroDecimal(no)) << no;
+}
+
 struct ReferenceCase {
   const char* name;
   std::string text;

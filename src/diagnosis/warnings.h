@@ -23,6 +23,7 @@ enum class Aviso {
   kCp850,
   kLatin9,
   kFormula,
+  kDecimalZero,
   kHeaderIsRow,
   kCtrlZ,
   kMixedEncodings,
@@ -49,7 +50,7 @@ enum class Aviso {
   kNoText,
   kEmptyText,
 };
-constexpr std::size_t kAvisos = 31;
+constexpr std::size_t kAvisos = 32;
 
 // Whether a kind is told of one line (or two), as that line is read.
 bool deLinea(Aviso kind);
