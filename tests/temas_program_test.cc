@@ -397,6 +397,42 @@ INSTANTIATE_TEST_SUITE_P(
                        "En esta carpeta hay un archivo VorTem.csv.txt, que Windows muestra como VorTem.csv si oculta "
                        "las extensiones: cAmbiele el nombre a VorTem.csv.\n",
                    2},
+        // A browser's copy, a blank before the extension, the sheet itself.
+        ExportCase{"SavedAsACopy",
+                   "libreoffice-utf8.csv",
+                   "VorTem (1).csv",
+                   {},
+                   "",
+                   std::string(kMissing) +
+                       "En esta carpeta hay un archivo \"VorTem (1).csv\": cAmbiele el nombre a VorTem.csv.\n",
+                   2},
+        ExportCase{"SavedWithABlankBeforeTheExtension",
+                   "libreoffice-utf8.csv",
+                   "VorTem .csv",
+                   {},
+                   "",
+                   std::string(kMissing) +
+                       "En esta carpeta hay un archivo \"VorTem .csv\": cAmbiele el nombre a VorTem.csv.\n",
+                   2},
+        ExportCase{"SavedAsText",
+                   "libreoffice-utf8.csv",
+                   "VorTem.txt",
+                   {},
+                   "",
+                   std::string(kMissing) +
+                       "En esta carpeta hay un archivo VorTem.txt, que Windows muestra como VorTem si oculta las "
+                       "extensiones: cAmbiele el nombre a VorTem.csv.\n",
+                   2},
+        ExportCase{"OnlyTheSpreadsheet",
+                   "libreoffice-utf8.csv",
+                   "VorTem.ods",
+                   {},
+                   "",
+                   std::string(kMissing) +
+                       "En esta carpeta hay un archivo VorTem.ods, que Windows muestra como VorTem si oculta las "
+                       "extensiones: es una hoja de cAlculo, no un CSV; guArdela como \"CSV UTF-8 (delimitado por "
+                       "comas)\" con el nombre VorTem.csv.\n",
+                   2},
         ExportCase{"SavedInOtherCapitals",
                    "libreoffice-utf8.csv",
                    "vortem.csv",
