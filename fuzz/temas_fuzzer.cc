@@ -112,7 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Checks checks(units, warnings, forma.misread());
   Units meant([](std::string_view, std::string_view) { return true; });
   if (!forma.unreadable()) checks.reread(meant, forma.corrimiento);
-  if (!forma.misread()) checks.nameColumns(forma.extra_columns);
+  if (!forma.misread()) {
+    checks.nameColumns(forma.extra_columns);
+    checks.headerAt(forma.header_line);
+  }
   if (!CargarCatalogo(path, plain) || !CargarCatalogo(path, observed, Conservar(), &checks)) std::abort();
   checks.finish();
   checkFile(

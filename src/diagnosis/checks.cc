@@ -125,8 +125,9 @@ void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
   Unit& unit = units_.add(Linea, KA);
   traces_.row(Linea, line_);
   // A row of empty cells, which spreadsheets write for an empty row they
-  // formatted, is of no kind and changes no page.
-  if (!isKnownKind(KA) && line_.find_first_not_of(',') == std::string_view::npos) {
+  // formatted, is of no kind and changes no page; nor is the header below a
+  // title a row of the sheet.
+  if ((!isKnownKind(KA) && line_.find_first_not_of(',') == std::string_view::npos) || Linea == header_line_) {
     bump(unit.empty_rows);
     endLine(Linea, count);
     return;

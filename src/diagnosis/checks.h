@@ -42,6 +42,10 @@ class Checks : public LoadObserver {
   // under a name is a column vortem never reads, told once (see
   // unreadColumns), not on each line.
   void nameColumns(std::vector<std::string> names) { names_ = std::move(names); }
+  // Line `Linea` is the header, below lines of a title: vortem reads it as
+  // a row, but it is none of the sheet's, and is told once as the header
+  // (see FormaDelArchivo), not as a row.
+  void headerAt(std::size_t Linea) { header_line_ = Linea; }
 
   void text(std::size_t Linea, std::string_view line) override;
   void nulByte(std::size_t Linea, std::size_t Indice) override;
@@ -117,6 +121,7 @@ class Checks : public LoadObserver {
   ExportTraces traces_;
   std::optional<Relectura> relectura_;
   std::vector<std::string> names_;
+  std::size_t header_line_ = 0;
   std::vector<std::size_t> unread_;
 };
 

@@ -395,6 +395,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "LInea 11: horas Core-Tier1 \"0.0\" y Core-Tier2 \"0.0\", que no son nUmeros positivos ni \"0\"; "
                     "vortem las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n",
                     true},
+        // A title above the header: the header is told once, and its row is
+        // no unit; the column it names past the tenth is a note.
+        WarningCase{"TitleAboveTheHeader", exported("libreoffice-title-rows.csv"),
+                    "LInea 3: es la cabecera, con los nombres de las columnas, pero vortem sOlo salta la primera lInea "
+                    "y lee la 3 como una fila. Quite las lIneas de tItulo de encima de la cabecera\n",
+                    true},
         WarningCase{"NameCutAtAnUnquotedComma", exported("libreoffice-no-quotes.csv"),
                     "LInea 6: el nombre \"Grafos, \xC3\xA1rboles y recorridos\" tiene una coma y no va entre comillas; "
                     "vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"1\", y la fila no llega a la "

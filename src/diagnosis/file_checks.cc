@@ -1,6 +1,7 @@
 #include "diagnosis/file_checks.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "csv/line_scanner.h"
@@ -203,6 +204,14 @@ FormaDelArchivo mirarArchivo(const std::string& path) {
   if (forma.separator != ',' || lines.empty()) return forma;
   headerRow(lines.front(), forma);
   std::vector<std::string> header = cellsOf(lines.front());
+  // A title above the header: vortem skips only the first line.
+  const std::size_t kNamed = 5;
+  for (std::size_t i = 1; i < lines.size() && i < 5 && columnasNombradas(header) < kNamed; ++i) {
+    std::vector<std::string> cells = cellsOf(lines[i]);
+    if (columnasNombradas(cells) < kNamed) continue;
+    forma.header_line = i + 1;
+    header = std::move(cells);
+  }
   if (header.size() > 10) forma.extra_columns.assign(header.begin() + 10, header.end());
   forma.corrimiento = corrimientoDe(linesOf(start, whole, 2000));
   return forma;
@@ -252,6 +261,13 @@ void checkFile(const FormaDelArchivo& forma, const std::string& path, const Chec
       return std::string("El archivo parece estar en la pAgina de cOdigos 850 de MS-DOS (la del \"CSV (MS-DOS)\" de ") +
              "Excel): vortem lo lee como Windows-1252 y escribe sus acentos como otros signos en la pAgina, y los " +
              "nombres con acentos no se escriben en la lInea de comandos como vortem los busca. " + kSaveAs;
+    });
+  }
+  if (forma.header_line != 0) {
+    warnings.add(Aviso::kTitleAbove, [&] {
+      const std::string line = std::to_string(forma.header_line);
+      return "LInea " + line + ": es la cabecera, con los nombres de las columnas, pero vortem sOlo salta la " +
+             "primera lInea y lee la " + line + " como una fila. Quite las lIneas de tItulo de encima de la cabecera";
     });
   }
   if (forma.header_is_row && shown(forma.header_area, forma.header_name)) {

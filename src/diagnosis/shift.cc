@@ -99,6 +99,8 @@ void count(Tally& tally, std::size_t i, bool example) {
 
 }  // namespace
 
+std::size_t columnasNombradas(const std::vector<std::string>& cells) { return named(cells, 10, 0, false); }
+
 std::vector<std::string> cellsOf(std::string_view line) {
   std::vector<std::string> cells;
   std::string csv;

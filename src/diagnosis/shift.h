@@ -35,6 +35,10 @@ struct Corrimiento {
 // vortem's columns, as its own catalogue's header names them.
 extern const char* const kColumnas[10];
 
+// How many of vortem's column names `cells` hold where vortem reads those
+// columns, in any case: a header line names most of them.
+std::size_t columnasNombradas(const std::vector<std::string>& cells);
+
 // The cells of `line`, as vortem cuts them.
 std::vector<std::string> cellsOf(std::string_view line);
 

@@ -25,6 +25,7 @@ enum class Aviso {
   kFormula,
   kDecimalZero,
   kHeaderIsRow,
+  kTitleAbove,
   kCtrlZ,
   kMixedEncodings,
   kNoRows,
@@ -50,7 +51,7 @@ enum class Aviso {
   kNoText,
   kEmptyText,
 };
-constexpr std::size_t kAvisos = 32;
+constexpr std::size_t kAvisos = 33;
 
 // Whether a kind is told of one line (or two), as that line is read.
 bool deLinea(Aviso kind);

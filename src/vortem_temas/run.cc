@@ -111,7 +111,10 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   Units meant(isShown);
   const bool shifted = forma.corrimiento.columnas != 0;
   if (!forma.unreadable()) checks.reread(meant, forma.corrimiento);
-  if (!forma.misread()) checks.nameColumns(forma.extra_columns);
+  if (!forma.misread()) {
+    checks.nameColumns(forma.extra_columns);
+    checks.headerAt(forma.header_line);
+  }
 
   // No row is kept, each unit's summary is all that is needed; but for
   // vortem's command line, the rows of its units, which decide its page's
