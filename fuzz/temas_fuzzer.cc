@@ -6,7 +6,8 @@
 // asked for all, one line per line warning counted; rows re-read as meant
 // (shifted columns, names cut at a comma) are never more than the rows;
 // each unit's typed forms, read back as sh and the C run-time library read
-// them, give its bytes.
+// them, give its bytes; the answer to a unit says it is found exactly when
+// vortem finds it.
 #include <unistd.h>
 
 #include <algorithm>
@@ -110,13 +111,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FormaDelArchivo forma = mirarArchivo(path);
   Checks checks(units, warnings, forma.misread());
   Units meant([](std::string_view, std::string_view) { return true; });
-  if (!forma.unreadable()) checks.reread(meant, forma.corrimiento.columnas);
-  if (!forma.misread()) checks.nameColumns(forma.extra_columns);
+  if (!forma.unreadable()) checks.reread(meant, forma.corrimiento);
+  if (!forma.misread()) {
+    checks.nameColumns(forma.extra_columns);
+    checks.headerAt(forma.header_line);
+  }
   if (!CargarCatalogo(path, plain) || !CargarCatalogo(path, observed, Conservar(), &checks)) std::abort();
   checks.finish();
   checkFile(
       forma, path, checks, units, [](std::string_view, std::string_view) { return true; }, warnings);
-  if (!forma.misread()) checkUnits(units, warnings);
+  if (!forma.misread()) checkUnits(units, warnings, forma.cp850);
   if (observed.size() != plain.size() || units.rows() != plain.size()) std::abort();
   if (meant.rows() > units.rows()) std::abort();
   for (std::size_t i = 0; i < plain.size(); ++i)
@@ -146,6 +150,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 }) != nullptr;
       if (vortem_finds != (encontrado(tema, units) != nullptr)) std::abort();
     }
+  }
+
+  // The answers to the first units, as typed: found where vortem finds
+  // them, whatever else they say (rows a formula took, look-alikes).
+  Answers answers(units);
+  for (std::size_t i = 0; i < units.all().size() && i < 3; ++i) {
+    const std::string typed = units.all()[i].typed();
+    const Argumento argumento{temaBuscado(typed, typed), typed};
+    std::ostringstream said;
+    answers.print({argumento}, said);
+    const bool found = said.str().find(": vortem lo encuentra") != std::string::npos;
+    if (found != (encontrado(argumento.tema, units) != nullptr)) std::abort();
   }
 
   std::ostringstream out, err;

@@ -147,6 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
                          "las extensiones: cAmbiele el nombre a VorTem.csv.\n");
                    },
                    1},
+        ReasonCase{"only_the_spreadsheet", Who::kSelf,
+                   [](const fs::path& w, const fs::path&, RunOptions&) {
+                     writeFile(w / "VorTem.xlsx", kCatalogue);
+                     return noCatalogue(
+                         "En esta carpeta hay un archivo VorTem.xlsx, que Windows muestra como VorTem si oculta las "
+                         "extensiones: es una hoja de cAlculo, no un CSV; guArdela como \"CSV UTF-8 (delimitado por "
+                         "comas)\" con el nombre VorTem.csv.\n");
+                   },
+                   1},
         ReasonCase{"catalogue_beside_the_program_and_by_a_near_name_here", Who::kSelf,
                    [](const fs::path& w, const fs::path& b, RunOptions& options) {
                      const fs::path folder = copyOfTheProgram(b, options);

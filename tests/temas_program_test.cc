@@ -274,6 +274,55 @@ INSTANTIATE_TEST_SUITE_P(
                        kPandasShift,
                    "",
                    1},
+        // The column past the tenth is no note of its own: it is the shift's.
+        ExportCase{"DataFramesIndexWithDecimalHours",
+                   "pandas-index-decimal-hours.csv",
+                   "VorTem.csv",
+                   {"AL/Estrategias Algor\xC3\xADtmicas"},
+                   "\n0 de 2 temas, 0 de 12 filas.\nEl archivo estA en UTF-8.\n"
+                   "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem no lo encuentra porque las columnas del "
+                   "archivo estAn corridas (vea los avisos); el tema estA en el archivo en las lIneas 8-13.\n"
+                   "\nAvisos: 1\nLas columnas estAn corridas: en 12 de 12 lIneas de datos el tipo, el Area y las "
+                   "horas estAn una columna a la derecha de donde vortem los lee. La columna 1, sin nombre en la "
+                   "cabecera y con 0, 1, 2..., es el Indice que escribe pandas (to_csv): en la lInea 2 vortem lee el "
+                   "Area en la columna 2, \"101\", el nombre en la 3, \"AL\", y el tipo en la 5, \"1\"; el Area estA "
+                   "en la 3, el nombre en la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem no encuentra "
+                   "ningUn tema. GuArdelo sin el Indice: to_csv(..., index=False)\n",
+                   "",
+                   1},
+        // The unit stands where it was meant, and the fix deletes the column of more, not the area's.
+        ExportCase{"ColumnInsertedAfterTheName",
+                   "pandas-column-inserted.csv",
+                   "VorTem.csv",
+                   {"AL/Estrategias Algor\xC3\xADtmicas"},
+                   "\"AL/Estrategias Algor\xC3\xADtmicas\" (lIneas 8-13): no llega a la pAgina\n"
+                   "\n1 de 2 temas, 6 de 12 filas.\nEl archivo estA en UTF-8.\n"
+                   "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem no lo encuentra porque las columnas del "
+                   "archivo estAn corridas (vea los avisos); el tema estA en el archivo en las lIneas 8-13.\n"
+                   "\nAvisos: 1\nLas columnas estAn corridas: en 12 de 12 lIneas de datos el tipo y las horas estAn "
+                   "una columna a la derecha de donde vortem los lee. Sobra la columna 4 (\"Cr\xC3\xA9"
+                   "ditos\" en "
+                   "la cabecera), entre el nombre y el nUmero de la fila: en la lInea 2 vortem lee bien el Area, "
+                   "\"AL\", y el nombre, \"An\xC3\xA1lisis B\xC3\xA1sico\", pero lee el tipo en la columna 5, \"1\"; "
+                   "el tipo estA en la 6 y las horas en la 9 y la 10, y vortem no encuentra ningUn tema. Borre la "
+                   "columna 4 y guarde de nuevo el archivo\n",
+                   "",
+                   1},
+        ExportCase{"FirstColumnDropped",
+                   "pandas-first-column-dropped.csv",
+                   "VorTem.csv",
+                   {"AL/Estrategias Algor\xC3\xADtmicas"},
+                   "\n0 de 12 temas, 0 de 12 filas.\nEl archivo estA en UTF-8.\n"
+                   "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem no lo encuentra porque las columnas del "
+                   "archivo estAn corridas (vea los avisos); el tema estA en el archivo en las lIneas 8-13.\n"
+                   "\nAvisos: 1\nLas columnas estAn corridas: en 12 de 12 lIneas de datos el Area, el nombre, el tipo "
+                   "y las horas estAn una columna a la izquierda de donde vortem los lee. Falta la columna 1, ID_KU: "
+                   "en la lInea 2 vortem lee el Area en la columna 2, \"An\xC3\xA1lisis B\xC3\xA1sico\", el nombre en "
+                   "la 3, \"1\", y el tipo en la 5, \"es\"; el Area estA en la 1, el nombre en la 2, el tipo en la 4 y "
+                   "las horas en la 7 y la 8, y vortem no encuentra ningUn tema. Inserte una columna vacIa delante de "
+                   "la 1 y guarde de nuevo el archivo\n",
+                   "",
+                   1},
         ExportCase{"NotesColumn",
                    "libreoffice-notes-column.csv",
                    "VorTem.csv",
@@ -293,6 +342,40 @@ INSTANTIATE_TEST_SUITE_P(
             "pAgina.\n",
             "",
             0},
+        // A text cut at its comma is told on its line; the rest of it under "Notas" is no note of the unit's.
+        ExportCase{"TextCutAtItsCommaBesideANotesColumn",
+                   "libreoffice-no-quotes-notes.csv",
+                   "VorTem.csv",
+                   {"AL/Estrategias Algor\xC3\xADtmicas"},
+                   "\"AL/Estrategias Algor\xC3\xADtmicas\" (lIneas 8-13): texto, tOpicos Core-Tier1 1, Core-Tier2 1, "
+                   "Elective 1, objetivos 2\n\n1 de 2 temas, 6 de 12 filas.\nEl archivo estA en UTF-8.\n"
+                   "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem lo encuentra (lIneas 8-13).\n"
+                   "\nAvisos: 2\nLInea 9: el texto \"Primer t\xC3\xB3pico de Estrategias Algor\xC3\xADtmicas, con 2 "
+                   "horas\" (columna 10) tiene una coma y no va entre comillas; vortem lo corta en la coma y la pAgina "
+                   "sOlo muestra \"Primer t\xC3\xB3pico de Estrategias Algor\xC3\xADtmicas\". Ponga el texto entre "
+                   "comillas, o guarde el archivo con comillas en los textos\nLInea 10: el texto \"Segundo "
+                   "t\xC3\xB3pico, n\xC3\xBA"
+                   "cleo 2 (1,5 horas)\" (columna 10) tiene 2 comas y no va entre comillas; "
+                   "vortem lo corta en la coma y la pAgina sOlo muestra \"Segundo t\xC3\xB3pico\". Ponga el texto "
+                   "entre comillas, o guarde el archivo con comillas en los textos\n",
+                   "",
+                   1},
+        // Excel's "CSV (MS-DOS)": the unit is found as the file's bytes, but the file is told, and the status is 1.
+        ExportCase{"MsDosCodePage850",
+                   "gnumeric-cp850.csv",
+                   "VorTem.csv",
+                   {"--vortem", "vortem", "Curso", "AL/An\xA0lisis B\xA0sico"},
+                   "\"AL/An<U+00A0>lisis B<U+00A0>sico\" (lIneas 2-7): texto, tOpicos Core-Tier1 1, Core-Tier2 1, "
+                   "Elective 1, objetivos 2\n\n1 de 2 temas, 6 de 12 filas.\n"
+                   "vortem no lee la columna 11, \"Notas\" en la cabecera: su texto (desde la lInea 2) no llega a la "
+                   "pAgina.\n\n\"AL/An<U+00A0>lisis B<U+00A0>sico\": vortem lo encuentra (lIneas 2-7).\n"
+                   "\nLa pAgina declara la codificaciOn windows-1252.\n\nAvisos: 1\n"
+                   "El archivo parece estar en la pAgina de cOdigos 850 de MS-DOS (la del \"CSV (MS-DOS)\" de Excel): "
+                   "vortem lo lee como Windows-1252 y escribe sus acentos como otros signos en la pAgina, y los "
+                   "nombres con acentos no se escriben en la lInea de comandos como vortem los busca. GuArdelo de "
+                   "nuevo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                   "",
+                   1},
         ExportCase{
             "ShellCharacters",
             "libreoffice-shell-characters.csv",
@@ -313,6 +396,42 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(kMissing) +
                        "En esta carpeta hay un archivo VorTem.csv.txt, que Windows muestra como VorTem.csv si oculta "
                        "las extensiones: cAmbiele el nombre a VorTem.csv.\n",
+                   2},
+        // A browser's copy, a blank before the extension, the sheet itself.
+        ExportCase{"SavedAsACopy",
+                   "libreoffice-utf8.csv",
+                   "VorTem (1).csv",
+                   {},
+                   "",
+                   std::string(kMissing) +
+                       "En esta carpeta hay un archivo \"VorTem (1).csv\": cAmbiele el nombre a VorTem.csv.\n",
+                   2},
+        ExportCase{"SavedWithABlankBeforeTheExtension",
+                   "libreoffice-utf8.csv",
+                   "VorTem .csv",
+                   {},
+                   "",
+                   std::string(kMissing) +
+                       "En esta carpeta hay un archivo \"VorTem .csv\": cAmbiele el nombre a VorTem.csv.\n",
+                   2},
+        ExportCase{"SavedAsText",
+                   "libreoffice-utf8.csv",
+                   "VorTem.txt",
+                   {},
+                   "",
+                   std::string(kMissing) +
+                       "En esta carpeta hay un archivo VorTem.txt, que Windows muestra como VorTem si oculta las "
+                       "extensiones: cAmbiele el nombre a VorTem.csv.\n",
+                   2},
+        ExportCase{"OnlyTheSpreadsheet",
+                   "libreoffice-utf8.csv",
+                   "VorTem.ods",
+                   {},
+                   "",
+                   std::string(kMissing) +
+                       "En esta carpeta hay un archivo VorTem.ods, que Windows muestra como VorTem si oculta las "
+                       "extensiones: es una hoja de cAlculo, no un CSV; guArdela como \"CSV UTF-8 (delimitado por "
+                       "comas)\" con el nombre VorTem.csv.\n",
                    2},
         ExportCase{"SavedInOtherCapitals",
                    "libreoffice-utf8.csv",

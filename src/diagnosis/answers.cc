@@ -1,10 +1,12 @@
 #include "diagnosis/answers.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "catalogue/selection.h"
 #include "diagnosis/display.h"
+#include "diagnosis/exports.h"
 #include "diagnosis/names.h"
 #include "diagnosis/search.h"
 #include "diagnosis/typed_form.h"
@@ -13,6 +15,8 @@
 namespace {
 
 const std::size_t kMostAlike = 5;
+// Units made up by formulas that an answer names; one more tells there are more.
+const std::size_t kMostMadeUp = 5;
 
 std::size_t hashOf(const std::string& text) { return std::hash<std::string>()(text); }
 
@@ -59,9 +63,82 @@ std::vector<const Unit*> Answers::twins(const Unit& unit) {
   return found;
 }
 
+namespace {
+
+bool holds(const Places& places, std::size_t line) {
+  for (std::size_t i = 0; i < places.count && i < Places::kKept; ++i)
+    if (places.first[i].first <= line && line <= places.first[i].second) return true;
+  return false;
+}
+
+// Whether `part` is `unit`'s own, or a reference to a line that `held`
+// holds.
+bool refersTo(std::string_view part, std::string_view own, const std::vector<const Unit*>& held) {
+  if (part == own) return true;
+  const std::size_t line = lineaReferida(part);
+  return line != 0 && std::any_of(held.begin(), held.end(), [&](const Unit* u) { return holds(u->places, line); });
+}
+
+}  // namespace
+
+std::vector<const Unit*> Answers::madeUp(const Unit& unit) {
+  if (!formulas_found_) {
+    formulas_found_ = true;
+    for (const Unit& u : units_.all())
+      if (pareceFormula(u.area()) || pareceFormula(u.name())) formulas_.push_back(&u);
+  }
+  // "=C21" refers to line 21, whose name "=C20" refers to a line of the unit.
+  std::vector<const Unit*> held = {&unit};
+  std::vector<bool> taken(formulas_.size());
+  for (bool more = true; more && held.size() <= kMostMadeUp + 1;) {
+    more = false;
+    for (std::size_t i = 0; i < formulas_.size() && held.size() <= kMostMadeUp + 1; ++i) {
+      const Unit* u = formulas_[i];
+      if (taken[i] || u == &unit || !refersTo(u->area(), unit.area(), held) || !refersTo(u->name(), unit.name(), held))
+        continue;
+      taken[i] = more = true;
+      held.push_back(u);
+    }
+  }
+  held.erase(held.begin());
+  return held;
+}
+
 bool Answers::notFound(std::ostream& out) const {
   if (!nota_.empty()) out << "  (" << nota_ << ")\n";
   return false;
+}
+
+// As for vortem's own units below: the same when folded, or the same name;
+// else those that hold the argument, or the closest.
+bool Answers::suggestMeant(const Argumento& argumento, std::ostream& out) const {
+  if (meant_ == nullptr || meant_->all().empty()) return false;
+  const std::pair<std::string, std::string> mine = partirTema(argumento.texto);
+  const std::string whole = plegado(mine.first, mine.second), name = plegado(mine.second);
+  std::vector<const Unit*> alike;
+  for (int pass = 0; pass < 2 && alike.empty(); ++pass) {
+    for (const Unit& u : meant_->all()) {
+      if (alike.size() == kMostAlike) break;
+      if (u.findable() && (pass == 0 ? plegado(u.area(), u.name()) == whole : plegado(u.name()) == name))
+        alike.push_back(&u);
+    }
+  }
+  if (!alike.empty()) {
+    out << ". El archivo tiene, donde vortem no lo lee porque " << why_ << ":\n";
+    for (const Unit* u : alike)
+      out << unitOf(*u) << ": difiere en " << diferencias(mine.first, mine.second, u->area(), u->name(), false) << "\n";
+    return true;
+  }
+  std::vector<const Unit*> near;
+  for (const Unit& u : meant_->all()) {
+    if (near.size() == kMostAlike) break;
+    if (u.findable() && plegado(u.area(), u.name()).find(whole) != std::string::npos) near.push_back(&u);
+  }
+  if (near.empty()) near = closest(argumento.texto, *meant_);
+  if (near.empty()) return false;
+  out << ". QuizA quiso decir uno de los temas que el archivo tiene donde vortem no los lee porque " << why_ << ":\n";
+  for (const Unit* u : near) out << unitOf(*u) << "\n";
+  return true;
 }
 
 bool Answers::answer(const Argumento& argumento, std::ostream& out) {
@@ -90,7 +167,21 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
           << diferencias(unit->area(), unit->name(), other->area(), other->name())
           << "; vortem no lo pone en la pAgina.\n";
     }
-    return others.empty();
+    // A unit that only lines cut out of a cell make is no unit of the sheet.
+    if (unit->phantom()) {
+      out << "  Pero sus filas son lIneas que un salto de lInea dentro de una celda separO de la suya (vea los "
+             "avisos): no es un tema de la hoja.\n";
+      return false;
+    }
+    // Rows whose name a formula saved as text made another unit.
+    const std::vector<const Unit*> made = madeUp(*unit);
+    if (!made.empty()) {
+      out << "  Pero otras filas suyas tienen una fOrmula guardada como texto en lugar del nombre, y vortem las pone "
+             "en otros temas (vea los avisos): ";
+      for (std::size_t i = 0; i < made.size() && i < kMostMadeUp; ++i) out << (i == 0 ? "" : ", ") << unitOf(*made[i]);
+      out << (made.size() > kMostMadeUp ? "...\n" : ".\n");
+    }
+    return others.empty() && made.empty();
   }
   out << "vortem no lo encuentra";
   // A unit the file holds, which vortem reads otherwise.
@@ -112,6 +203,11 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
           << "), y vortem parte el argumento en la primera \"/\".\n";
       return notFound(out);
     }
+  }
+  // vortem's own units, where it reads none as meant, would only mislead.
+  if (misread_ && meant_ != nullptr && !meant_->all().empty()) {
+    if (!suggestMeant(argumento, out)) out << ", ni se le parece ningUn tema.\n";
+    return notFound(out);
   }
   // Units a reader takes for this one: the same when folded, or the same
   // name in another area.
@@ -143,7 +239,7 @@ bool Answers::answer(const Argumento& argumento, std::ostream& out) {
   }
   if (near.empty()) near = closest(argumento.texto, units_);
   if (near.empty()) {
-    out << ", ni se le parece ningUn tema.\n";
+    if (!suggestMeant(argumento, out)) out << ", ni se le parece ningUn tema.\n";
     return notFound(out);
   }
   out << ". QuizA quiso decir:\n";

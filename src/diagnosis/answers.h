@@ -32,10 +32,13 @@ class Answers {
   explicit Answers(const Units& units, std::string nota = "") : units_(units), nota_(std::move(nota)) {}
   // Units as the file meant them where vortem reads them otherwise (see
   // Relectura), and why vortem does not find them: an argument that finds
-  // one is told where it stands and why.
-  void meant(const Units& units, std::string why) {
+  // one is told where it stands and why, and one that vortem does not find
+  // gets those alike or near among them. `misread`: vortem reads none of
+  // the file as meant, and its own units are no suggestions.
+  void meant(const Units& units, std::string why, bool misread = false) {
     meant_ = &units;
     why_ = std::move(why);
+    misread_ = misread;
   }
   bool print(const std::vector<Argumento>& argumentos, std::ostream& out);
   // Tells, where the course name vortem takes is a unit it would find,
@@ -49,14 +52,25 @@ class Answers {
   void fold();
 
   bool notFound(std::ostream& out) const;
+  // Writes the units as meant that are alike to the argument or near it,
+  // after what vortem does not find; returns whether there were any.
+  bool suggestMeant(const Argumento& argumento, std::ostream& out) const;
   // Other units a reader takes for `unit`: the same name, folded.
   std::vector<const Unit*> twins(const Unit& unit);
+  // Units whose area or name is a formula saved as text that refers, at
+  // the end of its references, to a line of `unit`: its rows that vortem
+  // puts in units of their own.
+  std::vector<const Unit*> madeUp(const Unit& unit);
 
   const Units& units_;
   std::string nota_;
   const Units* meant_ = nullptr;
   std::string why_;
+  bool misread_ = false;
   std::vector<std::size_t> whole_, names_;
+  // The units whose area or name reads as a formula, found once.
+  std::vector<const Unit*> formulas_;
+  bool formulas_found_ = false;
 };
 
 #endif  // VORTEM_DIAGNOSIS_ANSWERS_H_

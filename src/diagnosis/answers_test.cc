@@ -294,15 +294,91 @@ INSTANTIATE_TEST_SUITE_P(
             "la pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los textos\n",
             1,
             true},
+        // A typo, an accent or a case of a unit as the file meant it gets
+        // that unit, where vortem's own would only mislead.
+        AnswerCase{
+            "ColumnsShiftedATypoGetsTheUnitAsMeant",
+            exported("libreoffice-semestre.csv"),
+            {"AL/Estrategias Algoritmicas", "AL/Estrategia Algor\xC3\xADtmica", "estrategia algoritmica"},
+            "El archivo estA en UTF-8.\n"
+            "\n"
+            "\"AL/Estrategias Algoritmicas\": vortem no lo encuentra. El archivo tiene, donde vortem no lo lee porque "
+            "las columnas del archivo estAn corridas (vea los avisos):\n"
+            "\"AL/Estrategias Algor\xC3\xADtmicas\" (lIneas 2-5): difiere en los acentos\n"
+            "  (vortem no lee este archivo como se quiso escribir: vea los avisos)\n"
+            "\"AL/Estrategia Algor\xC3\xADtmica\": vortem no lo encuentra. QuizA quiso decir uno de los temas que el "
+            "archivo tiene donde vortem no los lee porque las columnas del archivo estAn corridas (vea los avisos):\n"
+            "\"AL/Estrategias Algor\xC3\xADtmicas\" (lIneas 2-5)\n"
+            "  (vortem no lee este archivo como se quiso escribir: vea los avisos)\n"
+            "\n"
+            "NingUn tema contiene \"estrategia algoritmica\". QuizA quiso decir uno de los temas que el archivo tiene "
+            "donde vortem no los lee porque las columnas del archivo estAn corridas (vea los avisos):\n"
+            "\"AL/Estrategias Algor\xC3\xADtmicas\" (lIneas 2-5)\n"
+            "\n"
+            "Avisos: 1\n"
+            "Las columnas estAn corridas: en 10 de 10 lIneas de datos el tipo, el Area y las horas estAn una columna a "
+            "la derecha de donde vortem los lee. Sobra la columna 1 (\"Semestre\" en la cabecera): en la lInea 2 "
+            "vortem lee el Area en la columna 2, \"101\", el nombre en la 3, \"AL\", y el tipo en la 5, \"1\"; el Area "
+            "estA en la 3, el nombre en la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem no encuentra "
+            "ningUn tema. Borre la columna 1 y guarde de nuevo el archivo\n",
+            1,
+            true},
+        AnswerCase{"NameCutAtACommaTypedWithoutAccentsGetsTheUnitAsMeant",
+                   exported("libreoffice-no-quotes.csv"),
+                   {"AL/grafos, arboles y recorridos"},
+                   "El archivo estA en UTF-8.\n"
+                   "\n"
+                   "\"AL/grafos, arboles y recorridos\": vortem no lo encuentra. El archivo tiene, donde vortem no lo "
+                   "lee porque su nombre tiene una coma sin comillas, y vortem lo corta ahI (vea los avisos):\n"
+                   "\"AL/Grafos, \xC3\xA1rboles y recorridos\" (lIneas 6-8): difiere en las mayUsculas y los acentos\n",
+                   1,
+                   true},
+        // vortem finds the unit a line cut out of a cell makes up, but it is
+        // none of the sheet's, and the list does not count it.
+        AnswerCase{"AUnitALineBreakMadeUpIsFoundButNoneOfTheSheets",
+                   exported("libreoffice-line-break-topic.csv"),
+                   {"/Aprendizaje Autom\xC3\xA1tico"},
+                   "El archivo estA en UTF-8.\n"
+                   "\n"
+                   "\"/Aprendizaje Autom\xC3\xA1tico\": vortem lo encuentra (lInea 4).\n"
+                   "  Pero sus filas son lIneas que un salto de lInea dentro de una celda separO de la suya (vea los "
+                   "avisos): no es un tema de la hoja.\n"
+                   "\n"
+                   "Avisos: 1\n"
+                   "LIneas 3-4: la columna 10 de la lInea 3 tiene un salto de lInea dentro de las comillas; vortem lee "
+                   "cada lInea aparte: corta el texto en la 3 y lee la 4 como una fila de \"/Aprendizaje "
+                   "Autom\xC3\xA1tico\". Quite el salto de lInea de la celda\n",
+                   1,
+                   true},
         AnswerCase{"FormulasMakeTheStatusOneThoughTheUnitIsFound",
                    exported("libreoffice-formulas.csv"),
                    {"--vortem", "Curso", kEstrategias},
                    "El archivo estA en UTF-8.\n"
                    "\n\"AL/Estrategias Algor\xC3\xADtmicas\": vortem lo encuentra (lInea 2).\n"
+                   "  Pero otras filas suyas tienen una fOrmula guardada como texto en lugar del nombre, y vortem las "
+                   "pone en otros temas (vea los avisos): \"AL/=C2\" (lInea 3), \"AL/=C3\" (lInea 4), \"AL/=C4\" "
+                   "(lInea 5).\n"
                    "\nLa pAgina declara la codificaciOn utf-8.\n"
                    "\nAvisos: 1\nLInea 3, columna 3: la celda tiene la fOrmula \"=C2\" y no su valor, y vortem la lee "
                    "como texto (como otras 6 celdas). GuArde de nuevo la hoja con los valores: sin marcar \"Guardar "
                    "fOrmulas de celdas en lugar de valores calculados\"\n",
+                   1,
+                   true},
+        // Formulas in the row's number and in the hours are counted, and a
+        // calculation in the hours is no hours to tell of.
+        AnswerCase{"FormulasCountedInEveryColumnVortemReads",
+                   exported("libreoffice-formulas-more.csv"),
+                   {"AL/Estructuras de Datos", "PD/Computaci\xC3\xB3n Paralela"},
+                   "El archivo estA en UTF-8.\nvortem no lee la columna 11, \"Notas\" en la cabecera: su texto (desde "
+                   "la lInea 38) no llega a la pAgina.\n"
+                   "\n\"AL/Estructuras de Datos\": vortem lo encuentra (lInea 20).\n"
+                   "  Pero otras filas suyas tienen una fOrmula guardada como texto en lugar del nombre, y vortem las "
+                   "pone en otros temas (vea los avisos): \"AL/=C20\" (lInea 21), \"AL/=C21\" (lInea 22), "
+                   "\"AL/=C22\" (lInea 23), \"AL/=C23\" (lInea 24), \"AL/=C24\" (lInea 25).\n"
+                   "\"PD/Computaci\xC3\xB3n Paralela\": vortem lo encuentra (lIneas 38-43).\n"
+                   "\nAvisos: 1\nLInea 21, columna 3: la celda tiene la fOrmula \"=C20\" y no su valor, y vortem la "
+                   "lee como texto (como otras 10 celdas). GuArde de nuevo la hoja con los valores: sin marcar "
+                   "\"Guardar fOrmulas de celdas en lugar de valores calculados\"\n",
                    1,
                    true},
         AnswerCase{"CourseNameForgottenSoTheFirstUnitIsTheCourse",

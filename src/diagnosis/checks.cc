@@ -123,10 +123,11 @@ void Checks::quoteTrouble(std::size_t, std::size_t Indice, bool open, std::strin
 
 void Checks::row(std::size_t Linea, std::size_t count, const Fila& KA) {
   Unit& unit = units_.add(Linea, KA);
-  traces_.row(Linea, count, KA);
+  traces_.row(Linea, line_);
   // A row of empty cells, which spreadsheets write for an empty row they
-  // formatted, is of no kind and changes no page.
-  if (!isKnownKind(KA) && line_.find_first_not_of(',') == std::string_view::npos) {
+  // formatted, is of no kind and changes no page; nor is the header below a
+  // title a row of the sheet.
+  if ((!isKnownKind(KA) && line_.find_first_not_of(',') == std::string_view::npos) || Linea == header_line_) {
     bump(unit.empty_rows);
     endLine(Linea, count);
     return;
@@ -235,21 +236,40 @@ void Checks::columns(std::size_t Linea, std::size_t count) {
 }
 
 // Empty columns past the tenth, which spreadsheets add, lose nothing; a
-// column the header names is told once, as a column vortem never reads.
+// column the header names is told once, as a column vortem never reads. A
+// line with more columns than the header, whose text goes on past the
+// tenth as words go on after a comma, is a text cut at its commas.
 void Checks::lostColumns(std::size_t Linea, std::size_t count) {
+  std::vector<std::string> cells;
+  csv_core::scanLine(line_.data(), line_.data() + line_.size(), scratch_,
+                     [&](std::size_t, const std::string& csv) { cells.push_back(csv); });
+  const std::size_t header = kColumns + names_.size();
+  std::size_t cut = cells.size() > header ? cells.size() - header : 0;
+  for (std::size_t i = kColumns; i < kColumns + cut && cut != 0; ++i) {
+    const std::string& piece = cells[i];
+    const std::string& before = cells[i - 1];
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    // "tOpico, nUcleo" or, a decimal comma, "(1,5 horas)"; an escape
+    // character that vortem does not know may stand before the comma.
+    const char last = before.size() >= 2 && before.back() == '\\' ? before[before.size() - 2]
+                      : before.empty()                            ? '\0'
+                                                                  : before.back();
+    const bool goes_on = !piece.empty() && (piece[0] == ' ' || (digit(piece[0]) && digit(last)));
+    if (!goes_on) cut = 0;
+  }
+  if (cut != 0) cutText(Linea, cut, cells);
   std::vector<std::string> lost;
   std::size_t shown = 0;
-  csv_core::scanLine(line_.data(), line_.data() + line_.size(), scratch_,
-                     [&](std::size_t Indice, const std::string& csv) {
-                       if (Indice <= kColumns || csv.empty()) return;
-                       const std::size_t named = Indice - kColumns - 1;
-                       if (named < names_.size() && !names_[named].empty()) {
-                         if (unread_.size() < names_.size()) unread_.resize(names_.size());
-                         if (unread_[named] == 0) unread_[named] = Linea;
-                         return;
-                       }
-                       if (++shown <= 3) lost.push_back(quoted(csv));
-                     });
+  for (std::size_t i = kColumns + cut; i < cells.size(); ++i) {
+    if (cells[i].empty()) continue;
+    const std::size_t named = i - kColumns - cut;
+    if (named < names_.size() && !names_[named].empty()) {
+      if (unread_.size() < names_.size()) unread_.resize(names_.size());
+      if (unread_[named] == 0) unread_[named] = Linea;
+      continue;
+    }
+    if (++shown <= 3) lost.push_back(quoted(cells[i]));
+  }
   if (shown == 0) return;
   warn(Aviso::kLongLine, [&] {
     std::string text = lineOf(Linea) + ": " + std::to_string(count) + " columnas; vortem no lee " +
@@ -257,6 +277,20 @@ void Checks::lostColumns(std::size_t Linea, std::size_t count) {
     for (std::size_t i = 0; i < lost.size(); ++i) text += (i == 0 ? "" : ", ") + lost[i];
     if (shown > lost.size()) text += " y " + std::to_string(shown - lost.size()) + " textos mAs";
     return text;
+  });
+}
+
+// A text cut at its commas: the page shows its start, and the rest goes
+// to columns vortem never reads.
+void Checks::cutText(std::size_t Linea, std::size_t cut, const std::vector<std::string>& cells) {
+  warn(Aviso::kCutText, [&] {
+    std::string whole = cells[kColumns - 1];
+    for (std::size_t i = kColumns; i < kColumns + cut; ++i) whole += "," + cells[i];
+    return lineOf(Linea) + ": el texto " + quoted(whole) + " (columna 10) tiene " +
+           (cut == 1 ? "una coma" : std::to_string(cut) + " comas") +
+           " y no va entre comillas; vortem lo corta en la coma y la pAgina sOlo muestra " +
+           quoted(cells[kColumns - 1]) +
+           ". Ponga el texto entre comillas, o guarde el archivo con comillas en los textos";
   });
 }
 
@@ -285,6 +319,8 @@ void Checks::hours(std::size_t Linea, const Fila& KA) {
   };
   const bool bad1 = !good(KA.NUM_TIER_1), bad2 = !good(KA.NUM_TIER_2);
   if (!bad1 && !bad2) return;
+  // A formula saved as text is told as such.
+  if ((bad1 && formulaEnColumna(KA.NUM_TIER_1, 8)) || (bad2 && formulaEnColumna(KA.NUM_TIER_2, 9))) return;
   Fila zero = KA;
   if (bad1) zero.NUM_TIER_1 = "0";
   if (bad2) zero.NUM_TIER_2 = "0";
@@ -292,6 +328,7 @@ void Checks::hours(std::size_t Linea, const Fila& KA) {
   const Group with_zero = grouper.place(zero).group;
   const Group placed = units_.lastPlacement().group;
   if (with_zero == placed) return;
+  if ((bad1 && ceroDecimal(KA.NUM_TIER_1)) || (bad2 && ceroDecimal(KA.NUM_TIER_2))) traces_.decimalZero(Linea);
   warn(Aviso::kHours, [&] {
     std::string text = lineOf(Linea) + ": horas ";
     if (bad1) text += "Core-Tier1 " + quoted(KA.NUM_TIER_1);

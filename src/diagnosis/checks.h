@@ -21,13 +21,13 @@
 
 // Feeds every row to `units` and counts into `warnings` what is odd about
 // the lines of the units shown: a line with fewer or more than ten columns,
-// a unit name cut at an unquoted comma, a malformed or open quoted field, a
-// cell cut by a line break, a NUL byte, a row of unknown kind, tier hours
-// that put a topic elsewhere than "0" would, a group whose topics give
-// other hours than its heading, an empty topic or outcome. Notes, for the
-// whole file, the encodings its lines are in, where a Ctrl-Z ended it, what
-// exports left in it (see ExportTraces) and the text in columns past the
-// tenth that the header names.
+// a unit name or a text cut at an unquoted comma, a malformed or open
+// quoted field, a cell cut by a line break, a NUL byte, a row of unknown
+// kind, tier hours that put a topic elsewhere than "0" would, a group
+// whose topics give other hours than its heading, an empty topic or
+// outcome. Notes, for the whole file, the encodings its lines are in, where
+// a Ctrl-Z ended it, what exports left in it (see ExportTraces) and the
+// text in columns past the tenth that the header names.
 class Checks : public LoadObserver {
  public:
   // `quiet`: count the units, but tell nothing of the lines: the file as a
@@ -35,13 +35,17 @@ class Checks : public LoadObserver {
   Checks(Units& units, Warnings& warnings, bool quiet = false) : units_(units), warnings_(warnings), quiet_(quiet) {}
 
   // Rows as they were meant go to `meant` (see Relectura): every row where
-  // the lines are shifted by `shift` columns, otherwise those whose name an
-  // unquoted comma cut.
-  void reread(Units& meant, std::size_t shift) { relectura_.emplace(meant, shift); }
+  // the lines are shifted as `corrimiento` says, otherwise those whose name
+  // an unquoted comma cut.
+  void reread(Units& meant, const Corrimiento& corrimiento) { relectura_.emplace(meant, corrimiento); }
   // The header's names of the columns past the tenth, the 11th first: text
   // under a name is a column vortem never reads, told once (see
   // unreadColumns), not on each line.
   void nameColumns(std::vector<std::string> names) { names_ = std::move(names); }
+  // Line `Linea` is the header, below lines of a title: vortem reads it as
+  // a row, but it is none of the sheet's, and is told once as the header
+  // (see FormaDelArchivo), not as a row.
+  void headerAt(std::size_t Linea) { header_line_ = Linea; }
 
   void text(std::size_t Linea, std::string_view line) override;
   void nulByte(std::size_t Linea, std::size_t Indice) override;
@@ -91,6 +95,7 @@ class Checks : public LoadObserver {
   void columns(std::size_t Linea, std::size_t count);
   void lostColumns(std::size_t Linea, std::size_t count);
   void cutName(std::size_t Linea, std::size_t cut, const Fila& KA);
+  void cutText(std::size_t Linea, std::size_t cut, const std::vector<std::string>& cells);
   void hours(std::size_t Linea, const Fila& KA);
   void items(std::size_t Linea, const Fila& KA, Unit& unit);
   void endCell(std::size_t Linea);
@@ -116,6 +121,7 @@ class Checks : public LoadObserver {
   ExportTraces traces_;
   std::optional<Relectura> relectura_;
   std::vector<std::string> names_;
+  std::size_t header_line_ = 0;
   std::vector<std::size_t> unread_;
 };
 

@@ -321,6 +321,86 @@ INSTANTIATE_TEST_SUITE_P(
                     "la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem no encuentra ningUn tema. GuArdelo "
                     "sin el Indice: to_csv(..., index=False)\n",
                     true},
+        // Hours written 2.0 and 0.0, as a data frame keeps a column with blank cells.
+        WarningCase{"ShiftedByADataFramesIndexWithDecimalHours", exported("pandas-index-decimal-hours.csv"),
+                    "Las columnas estAn corridas: en 12 de 12 lIneas de datos el tipo, el Area y las horas estAn una "
+                    "columna a la derecha de donde vortem los lee. La columna 1, sin nombre en la cabecera y con 0, 1, "
+                    "2..., es el Indice que escribe pandas (to_csv): en la lInea 2 vortem lee el Area en la columna 2, "
+                    "\"101\", el nombre en la 3, \"AL\", y el tipo en la 5, \"1\"; el Area estA en la 3, el nombre en "
+                    "la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem no encuentra ningUn tema. GuArdelo "
+                    "sin el Indice: to_csv(..., index=False)\n",
+                    true},
+        // A column inserted after the name: the area and the name are read
+        // right, and no column that holds them is to be deleted.
+        WarningCase{"ShiftedByAColumnInsertedAfterTheName", exported("pandas-column-inserted.csv"),
+                    "Las columnas estAn corridas: en 12 de 12 lIneas de datos el tipo y las horas estAn una columna a "
+                    "la derecha de donde vortem los lee. Sobra la columna 4 (\"Cr\xC3\xA9"
+                    "ditos\" en la cabecera), "
+                    "entre el nombre y el nUmero de la fila: en la lInea 2 vortem lee bien el Area, \"AL\", y el "
+                    "nombre, \"An\xC3\xA1lisis B\xC3\xA1sico\", pero lee el tipo en la columna 5, \"1\"; el tipo estA "
+                    "en la 6 y las horas en la 9 y la 10, y vortem no encuentra ningUn tema. Borre la columna 4 y "
+                    "guarde de nuevo el archivo\n",
+                    true},
+        // A header that does not name vortem's columns cannot tell the row's
+        // number from the column of more: both are named.
+        WarningCase{
+            "ShiftedByAColumnAfterTheNameUnderAHeaderOfItsOwn",
+            "a,b,c,d,e,f,g,h,i,j,k\n1,AL,A,6,1,k,en,,,,Text\n1,AL,A,6,2,t,en,,1,0,Topic\n"
+            "1,AL,A,6,3,o,en,Usage,,,Outcome\n",
+            "Las columnas estAn corridas: en 3 de 3 lIneas de datos el tipo y las horas estAn una columna a la "
+            "derecha de donde vortem los lee. Sobra una de las columnas 4-5 (\"d\", \"e\" en la cabecera), "
+            "entre el nombre y el tipo: en la lInea 2 vortem lee bien el Area, \"AL\", y el nombre, \"A\", pero "
+            "lee el tipo en la columna 5, \"1\"; el tipo estA en la 6 y las horas en la 9 y la 10, y vortem no "
+            "encuentra ningUn tema. Borre la columna que sobra y guarde de nuevo el archivo\n",
+            true},
+        // Columns deleted: the rows shifted to the left, told once.
+        WarningCase{
+            "ShiftedLeftByTheFirstColumnDropped", exported("pandas-first-column-dropped.csv"),
+            "Las columnas estAn corridas: en 12 de 12 lIneas de datos el Area, el nombre, el tipo y las horas "
+            "estAn una columna a la izquierda de donde vortem los lee. Falta la columna 1, ID_KU: en la lInea 2 "
+            "vortem lee el Area en la columna 2, \"An\xC3\xA1lisis B\xC3\xA1sico\", el nombre en la 3, \"1\", y "
+            "el tipo en la 5, \"es\"; el Area estA en la 1, el nombre en la 2, el tipo en la 4 y las horas en "
+            "la 7 y la 8, y vortem no encuentra ningUn tema. Inserte una columna vacIa delante de la 1 y guarde "
+            "de nuevo el archivo\n",
+            true},
+        WarningCase{
+            "ShiftedLeftByTheLanguageColumnDropped", exported("pandas-language-column-dropped.csv"),
+            "Las columnas estAn corridas: en 12 de 12 lIneas de datos las horas y el texto estAn una columna a "
+            "la izquierda de donde vortem los lee. Falta la columna 6, STR_LG, entre el tipo y el nivel: en la "
+            "lInea 3 vortem lee las horas en la columna 8, \"0\", y en la 9, \"Primer t\xC3\xB3pico de "
+            "An\xC3\xA1lisis B\xC3\xA1sico, con 2 horas\", y el texto en la 10, \"\"; las horas estAn en la 7 y "
+            "la 8 y el texto en la 9, y la pAgina los muestra donde no van. Inserte una columna vacIa delante "
+            "de la 6 y guarde de nuevo el archivo\n",
+            true},
+        WarningCase{
+            "ShiftedLeftUnderAHeaderOfItsOwn",
+            "a,b,c,d,e,f,g,h,i\n1,AL,A,1,k,,,,Text\n1,AL,A,2,t,,1,0,Topic\n1,AL,A,3,o,Usage,,,Outcome\n",
+            "Las columnas estAn corridas: en 3 de 3 lIneas de datos las horas y el texto estAn una columna a la "
+            "izquierda de donde vortem los lee. Falta una de las columnas 6-7, entre el tipo y las horas "
+            "Core-Tier1: en la lInea 3 vortem lee las horas en la columna 8, \"0\", y en la 9, \"Topic\", y el "
+            "texto en la 10, \"\"; las horas estAn en la 7 y la 8 y el texto en la 9, y la pAgina los muestra "
+            "donde no van. Inserte una columna vacIa donde falta y guarde de nuevo el archivo\n",
+            true},
+        // Hours "0.0", as a data frame writes them: the cause told once, and each line.
+        WarningCase{"DecimalZeroHoursOfADataFrame", exported("pandas-decimal-hours.csv"),
+                    "LInea 4: horas \"0.0\", como las escribe pandas en una columna de nUmeros con celdas vacIas; "
+                    "vortem no las lee como \"0\" y pone los tOpicos en otros grupos (vea cada lInea). GuArdelo con "
+                    "to_csv(..., float_format='%g'), que las escribe \"0\"\n"
+                    "LInea 4: horas Core-Tier1 \"0.0\", que no son un nUmero positivo ni \"0\"; vortem las toma por "
+                    "horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Core-Tier2\n"
+                    "LInea 5: horas Core-Tier1 \"0.0\" y Core-Tier2 \"0.0\", que no son nUmeros positivos ni \"0\"; "
+                    "vortem las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n"
+                    "LInea 10: horas Core-Tier1 \"0.0\", que no son un nUmero positivo ni \"0\"; vortem las toma por "
+                    "horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Core-Tier2\n"
+                    "LInea 11: horas Core-Tier1 \"0.0\" y Core-Tier2 \"0.0\", que no son nUmeros positivos ni \"0\"; "
+                    "vortem las toma por horas y pone el tOpico en Core-Tier1; con \"0\" irIa a Elective\n",
+                    true},
+        // A title above the header: the header is told once, and its row is
+        // no unit; the column it names past the tenth is a note.
+        WarningCase{"TitleAboveTheHeader", exported("libreoffice-title-rows.csv"),
+                    "LInea 3: es la cabecera, con los nombres de las columnas, pero vortem sOlo salta la primera lInea "
+                    "y lee la 3 como una fila. Quite las lIneas de tItulo de encima de la cabecera\n",
+                    true},
         WarningCase{"NameCutAtAnUnquotedComma", exported("libreoffice-no-quotes.csv"),
                     "LInea 6: el nombre \"Grafos, \xC3\xA1rboles y recorridos\" tiene una coma y no va entre comillas; "
                     "vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"1\", y la fila no llega a la "
@@ -332,6 +412,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"3\", y la fila no llega a la "
                     "pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los textos\n",
                     true},
+        // The rest of the text lands in the column "Notas", or past it.
+        WarningCase{"TextsCutAtTheirCommasBesideANotesColumn", exported("libreoffice-no-quotes-notes.csv"),
+                    "LInea 3: el texto \"Primer t\xC3\xB3pico de An\xC3\xA1lisis B\xC3\xA1sico, con 2 horas\" (columna "
+                    "10) tiene una coma y no va entre comillas; vortem lo corta en la coma y la pAgina sOlo muestra "
+                    "\"Primer t\xC3\xB3pico de An\xC3\xA1lisis B\xC3\xA1sico\". Ponga el texto entre comillas, o "
+                    "guarde el archivo con comillas en los textos\n"
+                    "LInea 4: el texto \"Segundo t\xC3\xB3pico, n\xC3\xBA"
+                    "cleo 2 (1,5 horas)\" (columna 10) tiene 2 "
+                    "comas y no va entre comillas; vortem lo corta en la coma y la pAgina sOlo muestra \"Segundo "
+                    "t\xC3\xB3pico\". Ponga el texto entre comillas, o guarde el archivo con comillas en los textos\n"
+                    "LInea 9: el texto \"Primer t\xC3\xB3pico de Estrategias Algor\xC3\xADtmicas, con 2 horas\" "
+                    "(columna 10) tiene una coma y no va entre comillas; vortem lo corta en la coma y la pAgina sOlo "
+                    "muestra \"Primer t\xC3\xB3pico de Estrategias Algor\xC3\xADtmicas\". Ponga el texto entre "
+                    "comillas, o guarde el archivo con comillas en los textos\n"
+                    "LInea 10: el texto \"Segundo t\xC3\xB3pico, n\xC3\xBA"
+                    "cleo 2 (1,5 horas)\" (columna 10) tiene 2 "
+                    "comas y no va entre comillas; vortem lo corta en la coma y la pAgina sOlo muestra \"Segundo "
+                    "t\xC3\xB3pico\". Ponga el texto entre comillas, o guarde el archivo con comillas en los textos\n",
+                    true},
+        // Under a header of ten columns; with the escape a data frame writes
+        // before each comma when told not to quote.
+        WarningCase{"TextCutAtItsCommasUnderTenColumns",
+                    kUnit + "1,AL,A,4,o,en,Usage,,,Compare two, or three\n" +
+                        "1,AL,A,5,o,en,Usage,,,Costs 1\\,5 h\\, or less\n",
+                    "LInea 5: el texto \"Compare two, or three\" (columna 10) tiene una coma y no va entre comillas; "
+                    "vortem lo corta en la coma y la pAgina sOlo muestra \"Compare two\". Ponga el texto entre "
+                    "comillas, o guarde el archivo con comillas en los textos\n"
+                    "LInea 6: el texto \"Costs 1\\,5 h\\, or less\" (columna 10) tiene 2 comas y no va entre comillas; "
+                    "vortem lo corta en la coma y la pAgina sOlo muestra \"Costs 1\\\". Ponga el texto entre comillas, "
+                    "o guarde el archivo con comillas en los textos\n"},
         WarningCase{"FormulasSavedInPlaceOfValues", exported("libreoffice-formulas.csv"),
                     "LInea 3, columna 3: la celda tiene la fOrmula \"=C2\" y no su valor, y vortem la lee como texto "
                     "(como otras 6 celdas). GuArde de nuevo la hoja con los valores: sin marcar \"Guardar fOrmulas de "
@@ -342,6 +452,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "0xA4 junto a un nUmero es el euro en ISO-8859-15 (Latin-9), pero vortem lee el archivo como "
                     "Windows-1252, donde 0xA4 es otro signo, y la pAgina no muestra el euro. GuArdelo de nuevo como "
                     "\"CSV UTF-8 (delimitado por comas)\"\n",
+                    true},
+        // Told once: its accents are not told again as hard spaces in each name.
+        WarningCase{"MsDosCodePage850", exported("gnumeric-cp850.csv"),
+                    "El archivo parece estar en la pAgina de cOdigos 850 de MS-DOS (la del \"CSV (MS-DOS)\" de Excel): "
+                    "vortem lo lee como Windows-1252 y escribe sus acentos como otros signos en la pAgina, y los "
+                    "nombres con acentos no se escriben en la lInea de comandos como vortem los busca. GuArdelo de "
+                    "nuevo como \"CSV UTF-8 (delimitado por comas)\"\n",
                     true},
         WarningCase{"NamesWithCharactersTheShellReads", exported("libreoffice-shell-characters.csv"),
                     "'SE/Software Design \"clean\"' (lIneas 2-3): el nombre tiene \", $, ` o \\, que la lInea de "
@@ -394,6 +511,15 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(kText) + "1,AL,A,2,o,en,Usage,,,== x\n1,AL,A,3,o,en,Usage,,,= x\n"
                                          "1,AL,A,4,o,en,Usage,,,=x\n1,AL,A,5,o,en,Usage,,,=> y\n"
                                          "1,AL,A,6,o,en,Usage,,,=ABCD1\n1,AL,A,7,o,en,Usage,,,\"=\"\"a\"\"\"\n",
+                    ""},
+        // Letters of Windows-1252 with its signs, and a hard space between two
+        // words of a text, are no code page 850.
+        WarningCase{"SignsAndLettersOfWindows1252",
+                    "1,SE,Dise\xF1o,1,k,es,,,,\xA1Qu\xE9 f\xE1"
+                    "cil! \xBF"
+                    "C\xF3mo?\n"
+                    "1,SE,Dise\xF1o,2,o,es,Uso,,,Precio\xA0"
+                    "final en \xA3 y \xA5\n",
                     ""},
         WarningCase{"EuroSignInUtf8", "1,AL,A,1,k,es,,,,Cuesta 20 \xE2\x82\xAC\n", ""},
         WarningCase{"EuroSignOfWindows1252AndACurrencySignAlone",

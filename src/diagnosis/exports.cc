@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "csv/line_scanner.h"
 #include "diagnosis/checks.h"
 
 namespace {
@@ -79,6 +80,49 @@ bool pareceFormula(std::string_view cell) {
   }
 }
 
+bool formulaEnColumna(std::string_view cell, std::size_t column) {
+  if (pareceFormula(cell)) return true;
+  if (column != 1 && column != 4 && column != 8 && column != 9) return false;
+  // Numbers joined by operators: "=0.5*3", "=2+1".
+  std::size_t operators = 0;
+  bool operand = false;
+  for (std::size_t i = 1; i < cell.size(); ++i) {
+    const char c = cell[i];
+    if (isDigit(c) || c == '.' || c == ',') {
+      operand = true;
+    } else if (operand && std::string_view("+-*/^").find(c) != std::string_view::npos) {
+      ++operators;
+      operand = false;
+    } else {
+      return false;
+    }
+  }
+  return operand && operators != 0;
+}
+
+bool ceroDecimal(std::string_view hours) {
+  const std::size_t point = hours.find('.');
+  if (point == 0 || point == std::string_view::npos || point + 1 == hours.size()) return false;
+  for (std::size_t i = 0; i < hours.size(); ++i)
+    if (i != point && hours[i] != '0') return false;
+  return true;
+}
+
+std::size_t lineaReferida(std::string_view cell) {
+  if (cell.size() < 3 || cell[0] != '=') return 0;
+  std::size_t i = 1;
+  if (cell[i] == '$') ++i;
+  const std::size_t letters = i;
+  while (i < cell.size() && isLetter(cell[i])) ++i;
+  if (i == letters || i - letters > 3) return 0;
+  if (i < cell.size() && cell[i] == '$') ++i;
+  std::size_t line = 0;
+  const std::size_t digits = i;
+  for (; i < cell.size() && isDigit(cell[i]) && i - digits < 9; ++i)
+    line = line * 10 + static_cast<std::size_t>(cell[i] - '0');
+  return i == digits || i != cell.size() ? 0 : line;
+}
+
 std::size_t euroLatin9(std::string_view line) {
   for (std::size_t at = line.find('\xA4'); at != std::string_view::npos; at = line.find('\xA4', at + 1)) {
     const auto digitAt = [&](std::size_t i) { return i < line.size() && isDigit(line[i]); };
@@ -103,18 +147,16 @@ void ExportTraces::windows1252Line(std::size_t Linea, std::string_view line) {
   }
 }
 
-void ExportTraces::formulasOf(std::size_t Linea, std::size_t columns, const Fila& KA) {
-  const std::pair<std::size_t, std::string_view> texts[] = {{2, KA.STR_KA},     {3, KA.STR_KU},
-                                                            {7, KA.COD_LEVEL},  {8, KA.NUM_TIER_1},
-                                                            {9, KA.NUM_TIER_2}, {10, KA.STR_DESCRIPTION}};
-  for (const auto& text : texts) {
-    if (text.first > columns || text.second.empty() || text.second[0] != '=' || !pareceFormula(text.second)) continue;
-    if (formulas_++ == 0) {
-      formula_line_ = Linea;
-      formula_column_ = text.first;
-      formula_ = std::string(text.second);
-    }
-  }
+void ExportTraces::formulasOf(std::size_t Linea, std::string_view line) {
+  csv_core::scanLine(line.data(), line.data() + line.size(), scratch_,
+                     [&](std::size_t column, const std::string& text) {
+                       if (column > 10 || text.empty() || text[0] != '=' || !formulaEnColumna(text, column)) return;
+                       if (formulas_++ == 0) {
+                         formula_line_ = Linea;
+                         formula_column_ = column;
+                         formula_ = text;
+                       }
+                     });
 }
 
 void checkExports(const ExportTraces& traces, Warnings& warnings) {
@@ -127,6 +169,14 @@ void checkExports(const ExportTraces& traces, Warnings& warnings) {
                         : " (como otras " + std::to_string(more) + (more == 1 ? " celda)" : " celdas)")) +
              ". GuArde de nuevo la hoja con los valores: sin marcar \"Guardar fOrmulas de celdas en lugar de valores "
              "calculados\"";
+    });
+  }
+  if (traces.decimalZeroLine() != 0) {
+    warnings.add(Aviso::kDecimalZero, [&] {
+      return "LInea " + std::to_string(traces.decimalZeroLine()) +
+             ": horas \"0.0\", como las escribe pandas en una columna de nUmeros con celdas vacIas; vortem no las "
+             "lee como \"0\" y pone los tOpicos en otros grupos (vea cada lInea). GuArdelo con to_csv(..., "
+             "float_format='%g'), que las escribe \"0\"";
     });
   }
   if (traces.euroLine() != 0) {

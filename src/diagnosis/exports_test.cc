@@ -54,31 +54,70 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"Windows1252Euro", "20 \x80", false}),
     [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
-Fila rowOf(std::string_view area, std::string_view name, std::string_view text) {
-  Fila row;
-  row.STR_KA = area;
-  row.STR_KU = name;
-  row.COD_T = 'k';
-  row.STR_DESCRIPTION = text;
-  return row;
-}
-
 // The first of each is kept; formulas are counted in the columns a line
-// gives, not in those a short line keeps from the lines before it.
+// gives, not in those a short line keeps from the lines before it, and a
+// calculation of numbers only in a column of numbers.
 TEST(ExportTraces, KeepTheFirstOfEachAndCountFormulas) {
   ExportTraces traces;
-  traces.row(2, 10, rowOf("AL", "A", "Texto"));
-  traces.row(3, 10, rowOf("AL", "=C2", "=SUMA(A1)"));
-  traces.row(4, 2, rowOf("=A1", "=C2", "=SUMA(A1)"));
-  traces.row(5, 10, rowOf("AL", "==", "= x"));
+  traces.row(2, "1,AL,A,1,k,es,,,,Texto");
+  traces.row(3, "1,AL,=C2,1,k,es,,,,=SUMA(A1)");
+  traces.row(4, "1,=A1");
+  traces.row(5, "1,AL,==,1,k,es,,,,= x");
+  traces.row(6, "1,AL,A,=D5+1,t,es,,0,=0.5*3,=1+2");
+  traces.row(7, "1,AL,A,1,k,es,,,,Texto,=C7");
   traces.windows1252Line(6, "1,AL,x,1,k,es,,,,Cuesta 5 \xA4,x");
   traces.windows1252Line(7, "1,AL,x,1,k,es,,,,Cuesta 7 \xA4");
   EXPECT_EQ(traces.formulaLine(), 3u);
   EXPECT_EQ(traces.formulaColumn(), 3u);
   EXPECT_EQ(traces.formula(), "=C2");
-  EXPECT_EQ(traces.formulas(), 3u);
+  EXPECT_EQ(traces.formulas(), 5u);
   EXPECT_EQ(traces.euroLine(), 6u);
   EXPECT_EQ(traces.euroText(), "Cuesta 5 \xA4");
 }
+
+class Calculation : public testing::TestWithParam<CellCase> {};
+
+// Column 9, the second tier's hours; a text column (10) takes no
+// calculation of numbers for a formula.
+TEST_P(Calculation, InAColumnOfNumbers) {
+  EXPECT_EQ(formulaEnColumna(GetParam().text, 9), GetParam().yes) << GetParam().text;
+  if (!pareceFormula(GetParam().text)) {
+    EXPECT_FALSE(formulaEnColumna(GetParam().text, 10)) << GetParam().text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, Calculation,
+                         testing::Values(CellCase{"Product", "=0.5*3", true}, CellCase{"Sum", "=2+1", true},
+                                         CellCase{"DecimalComma", "=1,5*2", true},
+                                         CellCase{"Reference", "=I51+1", true}, CellCase{"ANumberAlone", "=3", false},
+                                         CellCase{"TrailingOperator", "=3+", false},
+                                         CellCase{"Words", "=3 horas", false}, CellCase{"Hours", "1.5", false}),
+                         [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+
+TEST(DecimalZero, IsZeroWithADecimalPoint) {
+  for (const char* yes : {"0.0", "00.00", "0.000"}) EXPECT_TRUE(ceroDecimal(yes)) << yes;
+  for (const char* no : {"0", "", "2.0", "0.", ".0", "0,0", "0.5", "x"}) EXPECT_FALSE(ceroDecimal(no)) << no;
+}
+
+struct ReferenceCase {
+  const char* name;
+  std::string text;
+  std::size_t line;
+};
+
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
+
+class Reference : public testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(Reference, GivesTheLineItPointsAt) { EXPECT_EQ(lineaReferida(GetParam().text), GetParam().line); }
+
+INSTANTIATE_TEST_SUITE_P(Cells, Reference,
+                         testing::Values(ReferenceCase{"Plain", "=C20", 20}, ReferenceCase{"Absolute", "=$C$7", 7},
+                                         ReferenceCase{"AnExpression", "=C20+1", 0},
+                                         ReferenceCase{"AFunction", "=SUMA(C2)", 0}, ReferenceCase{"NoLine", "=C", 0},
+                                         ReferenceCase{"NoEquals", "C20", 0}),
+                         [](const testing::TestParamInfo<ReferenceCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "diagnosis/file_checks.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "csv/line_scanner.h"
@@ -151,6 +152,28 @@ bool macRoman(const std::string& start) {
   return mac >= 2 && mac > latin;
 }
 
+// MS-DOS's code page 850, which Excel's "CSV (MS-DOS)" writes, has its
+// accented small letters at 0xA0 to 0xA5 (a 0xA0, o 0xA2, n 0xA4), where
+// Windows-1252 has a hard space and signs, and its own letters at 0xC0 and
+// up: such bytes between two letters, the signs among them too, are accents
+// of code page 850.
+bool codePage850(const std::string& start) {
+  if (isUtf8(start)) return false;
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  std::size_t dos = 0, signs = 0, latin = 0;
+  for (std::size_t i = 1; i + 1 < start.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(start[i]);
+    if (b < 0xA0 || !letter(start[i - 1]) || !letter(start[i + 1])) continue;
+    if (b <= 0xA5) {
+      ++dos;
+      signs += b != 0xA0;  // a hard space alone may stand between two words
+    } else if (b >= 0xC0) {
+      ++latin;
+    }
+  }
+  return signs >= 2 && dos > latin;
+}
+
 }  // namespace
 
 FormaDelArchivo mirarArchivo(const std::string& path) {
@@ -175,11 +198,20 @@ FormaDelArchivo mirarArchivo(const std::string& path) {
   forma.cr_only = lone_crs > lfs;
   if (forma.cr_only) return forma;
   forma.mac_roman = macRoman(start);
+  forma.cp850 = !forma.mac_roman && codePage850(start);
   const std::vector<std::string_view> lines = linesOf(start, whole, 10);
   forma.separator = separatorOf(lines);
   if (forma.separator != ',' || lines.empty()) return forma;
   headerRow(lines.front(), forma);
   std::vector<std::string> header = cellsOf(lines.front());
+  // A title above the header: vortem skips only the first line.
+  const std::size_t kNamed = 5;
+  for (std::size_t i = 1; i < lines.size() && i < 5 && columnasNombradas(header) < kNamed; ++i) {
+    std::vector<std::string> cells = cellsOf(lines[i]);
+    if (columnasNombradas(cells) < kNamed) continue;
+    forma.header_line = i + 1;
+    header = std::move(cells);
+  }
   if (header.size() > 10) forma.extra_columns.assign(header.begin() + 10, header.end());
   forma.corrimiento = corrimientoDe(linesOf(start, whole, 2000));
   return forma;
@@ -222,6 +254,20 @@ void checkFile(const FormaDelArchivo& forma, const std::string& path, const Chec
     warnings.add(Aviso::kMacRoman, [&] {
       return std::string("El archivo parece estar en Mac Roman (el de un Mac antiguo): vortem escribe sus acentos ") +
              "como otros signos en la pAgina. " + kSaveAs;
+    });
+  }
+  if (forma.cp850) {
+    warnings.add(Aviso::kCp850, [&] {
+      return std::string("El archivo parece estar en la pAgina de cOdigos 850 de MS-DOS (la del \"CSV (MS-DOS)\" de ") +
+             "Excel): vortem lo lee como Windows-1252 y escribe sus acentos como otros signos en la pAgina, y los " +
+             "nombres con acentos no se escriben en la lInea de comandos como vortem los busca. " + kSaveAs;
+    });
+  }
+  if (forma.header_line != 0) {
+    warnings.add(Aviso::kTitleAbove, [&] {
+      const std::string line = std::to_string(forma.header_line);
+      return "LInea " + line + ": es la cabecera, con los nombres de las columnas, pero vortem sOlo salta la " +
+             "primera lInea y lee la " + line + " como una fila. Quite las lIneas de tItulo de encima de la cabecera";
     });
   }
   if (forma.header_is_row && shown(forma.header_area, forma.header_name)) {

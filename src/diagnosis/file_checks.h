@@ -23,12 +23,17 @@ struct FormaDelArchivo {
   char separator = ',';         // ';' or '\t' where the lines are split by it
   bool cr_only = false;         // lines ended by CR alone
   bool mac_roman = false;       // accents as an old Mac writes them
+  bool cp850 = false;           // accents as MS-DOS writes them (code page 850)
   // The first line, when it is a row rather than a header: its unit.
   bool header_is_row = false;
   std::string header_area, header_name;
+  // The line, past the first, that names vortem's columns as a header does,
+  // where the first does not: lines of a title stand above it; 0 for none.
+  std::size_t header_line = 0;
   // Rows shifted to the right (see corrimientoDe).
   Corrimiento corrimiento;
-  // The header's cells past the tenth, the 11th first.
+  // The header's cells past the tenth, the 11th first (of the line that
+  // names vortem's columns, where a title stands above it).
   std::vector<std::string> extra_columns;
 
   // Whether vortem sees nothing of the file as it is meant: every warning

@@ -1,5 +1,7 @@
 #include "diagnosis/meant.h"
 
+#include <algorithm>
+
 #include "catalogue/loader.h"
 #include "diagnosis/shift.h"
 #include "page/passes.h"
@@ -36,8 +38,14 @@ std::size_t cutAt(const std::vector<std::string>& cells) {
 
 std::size_t Relectura::reread(std::size_t Linea, std::string_view line, std::size_t columns, const Fila& KA) {
   if (shift_ != 0) {
-    const std::vector<std::string> cells = cellsOf(line);
-    if (cells.size() > shift_) meant_.add(Linea, rowFrom(cells, shift_));
+    // The columns of more taken out, or the one missing put back empty.
+    std::vector<std::string> cells = cellsOf(line);
+    const auto at = cells.begin() + static_cast<std::ptrdiff_t>(std::min(at_, cells.size()));
+    if (left_)
+      cells.insert(at, std::string());
+    else
+      cells.erase(at, cells.begin() + static_cast<std::ptrdiff_t>(std::min(at_ + shift_, cells.size())));
+    if (cells.size() > at_) meant_.add(Linea, rowFrom(cells, 0));
     return 0;
   }
   // A name cut at a comma leaves the row's number where its kind is read.

@@ -12,14 +12,16 @@
 #include <vector>
 
 #include "catalogue/knowledge_area.h"
+#include "diagnosis/shift.h"
 #include "diagnosis/units.h"
 #include "page/passes.h"
 
 class Relectura {
  public:
-  // Rows as meant go to `meant`; the file's lines are shifted by `shift`
-  // columns (0 for none).
-  Relectura(Units& meant, std::size_t shift) : meant_(meant), shift_(shift) {}
+  // Rows as meant go to `meant`; the file's lines are shifted as
+  // `corrimiento` says (by no column, where they are not).
+  Relectura(Units& meant, const Corrimiento& corrimiento)
+      : meant_(meant), shift_(corrimiento.columnas), at_(corrimiento.desde), left_(corrimiento.izquierda) {}
 
   // Line `Linea`, `line`, of `columns` columns, which vortem read as `KA`.
   // Where it was meant otherwise, adds the row as meant to the units; where
@@ -40,7 +42,8 @@ class Relectura {
   std::size_t reread(std::size_t Linea, std::string_view line, std::size_t columns, const Fila& KA);
 
   Units& meant_;
-  std::size_t shift_;
+  std::size_t shift_, at_;
+  bool left_;
   std::string name_;
   bool shown_ = false;
 };

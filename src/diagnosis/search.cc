@@ -133,6 +133,15 @@ bool printMissing(const Search& search, const Units& units, std::ostream& out, c
     }
     const std::vector<const Unit*> near = closest(word, units);
     out << "\nNingUn tema contiene \"" << shown;
+    // A typo of a unit the file holds where vortem does not read it.
+    const std::vector<const Unit*> meant_near =
+        near.empty() && meant != nullptr ? closest(word, *meant) : std::vector<const Unit*>();
+    if (!meant_near.empty()) {
+      out << ". QuizA quiso decir uno de los temas que el archivo tiene donde vortem no los lee porque " << why
+          << ":\n";
+      for (const Unit* unit : meant_near) out << unit->typedForm() << " (" << describe(unit->places) << ")\n";
+      continue;
+    }
     if (near.empty()) {
       out << ", ni se le parece.\n";
       continue;

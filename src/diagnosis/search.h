@@ -52,7 +52,8 @@ std::vector<const Unit*> closest(std::string_view word, const Units& units, std:
 // nothing and the closest units instead. Returns whether every word found a
 // unit.
 // Where `meant` holds units as the file meant them (see Relectura), a word
-// that only they hold gets them, and `why` vortem does not find them.
+// that only they hold, or that only they are near, gets them, and `why`
+// vortem does not find them.
 bool printMissing(const Search& search, const Units& units, std::ostream& out, const Units* meant = nullptr,
                   const std::string& why = "");
 

@@ -15,7 +15,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // What a reader cannot see of one part of a name: blanks at its ends or
 // doubled, control characters; or that it is empty.
-void unseen(std::string_view text, const char* part, const char* empty, std::vector<std::string>& out) {
+void unseen(std::string_view text, const char* part, const char* empty, bool dos, std::vector<std::string>& out) {
   if (text.empty()) {
     out.push_back(empty);
     return;
@@ -40,9 +40,9 @@ void unseen(std::string_view text, const char* part, const char* empty, std::vec
       break;
     }
   }
-  if (tieneControl(text)) add(" tiene caracteres de control, que no se ven ni se escriben");
+  if (!dos && tieneControl(text)) add(" tiene caracteres de control, que no se ven ni se escriben");
   const Invisibles invisibles = invisiblesDe(text);
-  if (invisibles.no_break_space) add(" tiene un espacio duro (<U+00A0>), que parece un blanco y no lo es");
+  if (invisibles.no_break_space && !dos) add(" tiene un espacio duro (<U+00A0>), que parece un blanco y no lo es");
   if (invisibles.combining) add(" tiene acentos escritos aparte de su letra, como los copia un PDF o un Mac");
   if (invisibles.invisible != 0) add(" tiene caracteres que no se ven, como los copia una pAgina web");
   // Inside double quotes a shell still reads these: the name must be typed
@@ -57,10 +57,10 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
   return out;
 }
 
-void names(const Unit& unit, Warnings& warnings) {
+void names(const Unit& unit, bool dos, Warnings& warnings) {
   std::vector<std::string> found;
-  unseen(unit.area(), "el Area", "el Area estA vacIa", found);
-  unseen(unit.name(), "el nombre", "el nombre estA vacIo", found);
+  unseen(unit.area(), "el Area", "el Area estA vacIa", dos, found);
+  unseen(unit.name(), "el nombre", "el nombre estA vacIo", dos, found);
   if (found.empty()) return;
   warnings.add(Aviso::kName, [&] {
     return unitOf(unit) + ": " + joined(found, "; ") +
@@ -110,7 +110,7 @@ void lookAlikes(const Units& units, Warnings& warnings) {
 
 std::string unitOf(const Unit& unit) { return unit.typedForm() + " (" + describe(unit.places) + ")"; }
 
-void checkUnits(const Units& units, Warnings& warnings) {
+void checkUnits(const Units& units, Warnings& warnings, bool dos) {
   for (const Unit& unit : units.all()) {
     // Lines cut at a comma in the name are told as such, and so is a
     // formula saved in place of a name.
@@ -129,7 +129,7 @@ void checkUnits(const Units& units, Warnings& warnings) {
       warnings.add(Aviso::kUnnameable,
                    [&] { return unitOf(unit) + ": tiene \"))\"; vortem ignora un argumento asI y no lo busca"; });
     }
-    names(unit, warnings);
+    names(unit, dos, warnings);
     if (unit.utf8_line != 0 && unit.windows1252_line != 0) {
       warnings.add(Aviso::kUnitEncodings, [&] {
         return unitOf(unit) + ": filas en UTF-8 (lInea " + std::to_string(unit.utf8_line) +

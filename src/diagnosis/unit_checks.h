@@ -13,8 +13,10 @@
 // in more than one place or in more than one pass, no text or an empty one.
 // A unit that only lines cut out of a cell made is left alone: that cell is
 // told; so is one whose every row a comma cut in its name (the lines are
-// told), and one whose name is a formula (the formula is told).
-void checkUnits(const Units& units, Warnings& warnings);
+// told), and one whose name is a formula (the formula is told). `dos`: the
+// file is in MS-DOS's code page 850, told once; its accents, which read as
+// hard spaces and control characters, are not told again in each name.
+void checkUnits(const Units& units, Warnings& warnings, bool dos = false);
 
 // "\"AL/Basic Analysis\" (lIneas 2-10)": a unit as warnings name it.
 std::string unitOf(const Unit& unit);

@@ -20,15 +20,19 @@ enum class Aviso {
   kCrOnly,
   kShifted,
   kMacRoman,
+  kCp850,
   kLatin9,
   kFormula,
+  kDecimalZero,
   kHeaderIsRow,
+  kTitleAbove,
   kCtrlZ,
   kMixedEncodings,
   kNoRows,
   // One line, or two.
   kCellBreak,
   kCutName,
+  kCutText,
   kShortLine,
   kLongLine,
   kQuote,
@@ -47,7 +51,7 @@ enum class Aviso {
   kNoText,
   kEmptyText,
 };
-constexpr std::size_t kAvisos = 29;
+constexpr std::size_t kAvisos = 33;
 
 // Whether a kind is told of one line (or two), as that line is read.
 bool deLinea(Aviso kind);

@@ -40,10 +40,19 @@ void EscribirPorQue(const FileFailure& fallo, const std::string& archivo, bool e
 }
 
 void EscribirNombreParecido(const std::string& hallado, std::ostream& consola) {
-  consola << "En esta carpeta hay un archivo " << hallado;
-  if (!otherCapitals(hallado, "VorTem.csv"))
-    consola << ", que Windows muestra como " << hallado.substr(0, hallado.size() - 4) << " si oculta las extensiones";
+  const int cerca = nearness(hallado, "VorTem.csv", true);
+  // A name with blanks is shown between quotes, so that its blanks are seen.
+  consola << "En esta carpeta hay un archivo "
+          << (hallado.find(' ') == std::string::npos ? hallado : "\"" + hallado + "\"");
+  if (cerca == 2 || cerca == 3 || cerca >= 6)
+    consola << ", que Windows muestra como " << hallado.substr(0, hallado.rfind('.')) << " si oculta las extensiones";
+  if (cerca == 7) {
+    consola << ": es una hoja de cAlculo, no un CSV; guArdela como \"CSV UTF-8 (delimitado por comas)\" con el "
+               "nombre VorTem.csv."
+            << std::endl;
+    return;
+  }
   consola << ": cAmbiele el nombre a VorTem.csv";
-  if (otherCapitals(hallado, "VorTem.csv")) consola << ", con esas mayUsculas";
+  if (cerca == 1) consola << ", con esas mayUsculas";
   consola << "." << std::endl;
 }

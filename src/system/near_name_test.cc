@@ -40,16 +40,23 @@ TEST_P(NearName, IsFoundBesideThePath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, NearName,
-    testing::Values(NearCase{"None", {"Vortem.htm", "notas.csv"}, ""},
-                    NearCase{"OtherCapitals", {"vortem.csv"}, "vortem.csv"},
-                    NearCase{"AnExtensionMore", {"VorTem.csv.txt"}, "VorTem.csv.txt"},
-                    NearCase{"ACsvMoreInOtherCapitals", {"vortem.CSV.csv"}, "vortem.CSV.csv"},
-                    NearCase{
-                        "CapitalsBeforeExtensions", {"VorTem.csv.txt", "VORTEM.CSV", "VorTem.csv.csv"}, "VORTEM.CSV"},
-                    NearCase{"CsvBeforeTxt", {"VorTem.csv.txt", "VorTem.csv.csv"}, "VorTem.csv.csv"},
-                    NearCase{"LeastByBytes", {"vortem.csv", "Vortem.csv"}, "Vortem.csv"},
-                    NearCase{"AFolderIsNoFile", {"vortem.csv/"}, ""},
-                    NearCase{"OtherExtensionsAreNot", {"VorTem.csv.bak", "VorTem.xlsx", "VorTem.csvx"}, ""}),
+    testing::Values(
+        NearCase{"None", {"Vortem.htm", "notas.csv"}, ""}, NearCase{"OtherCapitals", {"vortem.csv"}, "vortem.csv"},
+        NearCase{"AnExtensionMore", {"VorTem.csv.txt"}, "VorTem.csv.txt"},
+        NearCase{"ACsvMoreInOtherCapitals", {"vortem.CSV.csv"}, "vortem.CSV.csv"},
+        NearCase{"CapitalsBeforeExtensions", {"VorTem.csv.txt", "VORTEM.CSV", "VorTem.csv.csv"}, "VORTEM.CSV"},
+        NearCase{"CsvBeforeTxt", {"VorTem.csv.txt", "VorTem.csv.csv"}, "VorTem.csv.csv"},
+        NearCase{"LeastByBytes", {"vortem.csv", "Vortem.csv"}, "Vortem.csv"},
+        NearCase{"AFolderIsNoFile", {"vortem.csv/"}, ""},
+        NearCase{"ACopysNumber", {"VorTem (1).csv"}, "VorTem (1).csv"},
+        NearCase{"ABlankBeforeTheExtension", {"VorTem .csv"}, "VorTem .csv"},
+        NearCase{"TxtInPlaceOfCsv", {"vortem.TXT"}, "vortem.TXT"},
+        NearCase{"TheSpreadsheetAlone", {"VorTem.xlsx"}, "VorTem.xlsx"},
+        NearCase{"ACsvBeforeTheSpreadsheet", {"VorTem.ods", "VorTem (2).csv", "VorTem.txt"}, "VorTem (2).csv"},
+        NearCase{"OtherExtensionsAreNot",
+                 {"VorTem.csv.bak", "VorTem.csvx", "VorTem.bak", "VorTem (x).csv", "VorTem(1).csv", "Otro (1).csv",
+                  "VorTem2.csv", " .csv"},
+                 ""}),
     [](const testing::TestParamInfo<NearCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

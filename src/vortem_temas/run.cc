@@ -63,7 +63,7 @@ class Shown {
 // "El archivo estA en UTF-8.", where its texts go beyond ASCII in one
 // encoding: the form in which names are typed.
 void printEncoding(const Checks& checks, const FormaDelArchivo& forma, std::ostream& out) {
-  if (forma.unreadable() || forma.mac_roman) return;  // the warnings tell what it is in
+  if (forma.unreadable() || forma.mac_roman || forma.cp850) return;  // the warnings tell what it is in
   const bool utf8 = checks.firstLine(Codificacion::kUtf8) != 0;
   const bool windows1252 = checks.firstLine(Codificacion::kWindows1252) != 0;
   if (utf8 != windows1252)
@@ -110,8 +110,11 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   // The units as the file meant them, where vortem reads them otherwise.
   Units meant(isShown);
   const bool shifted = forma.corrimiento.columnas != 0;
-  if (!forma.unreadable()) checks.reread(meant, forma.corrimiento.columnas);
-  if (!forma.misread()) checks.nameColumns(forma.extra_columns);
+  if (!forma.unreadable()) checks.reread(meant, forma.corrimiento);
+  if (!forma.misread()) {
+    checks.nameColumns(forma.extra_columns);
+    checks.headerAt(forma.header_line);
+  }
 
   // No row is kept, each unit's summary is all that is needed; but for
   // vortem's command line, the rows of its units, which decide its page's
@@ -140,7 +143,7 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   }
   checks.finish();
   checkFile(forma, catalogo, checks, units, isShown, warnings);
-  if (!forma.misread()) checkUnits(units, warnings);
+  if (!forma.misread()) checkUnits(units, warnings, forma.cp850);
 
   printUnits(units, !opciones.palabras.empty() || !opciones.temas.empty(), salida);
   printEncoding(checks, forma, salida);
@@ -162,7 +165,7 @@ int listar(const std::string& catalogo, const Opciones& opciones, std::ostream& 
   else if (checks.ctrlZ().first != 0)
     nota = "vortem deja de leer el archivo en la lInea " + std::to_string(checks.ctrlZ().first) + ": vea los avisos";
   Answers answers(units, nota);
-  answers.meant(meant, why);
+  answers.meant(meant, why, forma.misread());
   // The course that "))" put in the place of the one typed is told above.
   if (opciones.curso && opciones.curso_tomado.empty()) todas = answers.course(*opciones.curso, salida) && todas;
   todas = answers.print(opciones.temas, salida) && todas;
