@@ -43,7 +43,12 @@ std::string warningsOf(const std::string& out) {
   return out.substr(out.find('\n', at + 1) + 1);
 }
 
+// vortem's own header.
+const std::string kFirstNine = "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,NUM_TIER_1,NUM_TIER_2,";
+const std::string kVortemHeader = kFirstNine + "STR_DESCRIPTION\n";
+
 const char kText[] = "1,AL,A,1,k,en,,,,Text\n";
+
 const char kTopic[] = "1,AL,A,2,t,en,,3,0,Topic\n";
 const char kOutcome[] = "1,AL,A,3,o,en,Usage,,,Outcome\n";
 
@@ -381,6 +386,50 @@ INSTANTIATE_TEST_SUITE_P(
             "texto en la 10, \"\"; las horas estAn en la 7 y la 8 y el texto en la 9, y la pAgina los muestra "
             "donde no van. Inserte una columna vacIa donde falta y guarde de nuevo el archivo\n",
             true},
+        // A header that names each of vortem's columns tells the columns of
+        // more wherever they stand, apart too, and that none is missing.
+        WarningCase{
+            "ShiftedByAColumnInsertedBeforeTheText",
+            kFirstNine + "Extra,STR_DESCRIPTION\n" +
+                "1,AL,A,1,k,en,,,,6,Text\n1,AL,A,2,t,en,,1,0,6,Topic\n1,AL,A,3,o,en,Usage,,,6,Outcome\n",
+            "Las columnas estAn corridas: en 3 de 3 lIneas de datos el texto estA una columna a la derecha de donde "
+            "vortem los lee. Sobra la columna 10 (\"Extra\" en la cabecera), entre las horas Core-Tier2 y el texto: "
+            "en la lInea 3 vortem lee las horas en la columna 8, \"1\", y en la 9, \"0\", y el texto en la 10, "
+            "\"6\"; las horas estAn en la 8 y la 9 y el texto en la 11, y la pAgina los muestra donde no van. Borre "
+            "la columna 10 y guarde de nuevo el archivo\n",
+            true},
+        WarningCase{
+            "ShiftedByADataFramesIndexAndAColumnInsertedApart",
+            ",ID_KU,STR_KA,STR_KU,NUM_SEC,Semestre,COD_T,STR_LG,COD_LEVEL,NUM_TIER_1,NUM_TIER_2,STR_DESCRIPTION\n"
+            "0,1,AL,A,1,2,k,en,,,,Text\n1,1,AL,A,2,2,t,en,,1,0,Topic\n2,1,AL,A,3,2,o,en,Usage,,,Outcome\n",
+            "Las columnas estAn corridas: en 3 de 3 lIneas de datos el tipo, el Area y las horas estAn a la derecha "
+            "de donde vortem los lee. Sobran las columnas 1 y 6 (\"Semestre\" en la cabecera): en la lInea 2 vortem "
+            "lee el Area en la columna 2, \"1\", el nombre en la 3, \"AL\", y el tipo en la 5, \"1\"; el Area estA "
+            "en la 3, el nombre en la 4, el tipo en la 7 y las horas en la 10 y la 11, y vortem no encuentra "
+            "ningUn tema. Borre las columnas 1 y 6 y guarde de nuevo el archivo\n",
+            true},
+        // A column the page shows goes back with its cells, not empty.
+        WarningCase{
+            "ShiftedLeftByTheFirstTiersHoursDropped",
+            "ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,NUM_TIER_2,STR_DESCRIPTION\n"
+            "1,AL,A,1,k,en,,,Text\n1,AL,A,2,t,en,,0,Topic\n1,AL,A,3,o,en,Usage,,Outcome\n",
+            "Las columnas estAn corridas: en 3 de 3 lIneas de datos las horas Core-Tier2 y el texto estAn una "
+            "columna a la izquierda de donde vortem los lee. Falta la columna 8, NUM_TIER_1, entre el nivel y las "
+            "horas Core-Tier2: en la lInea 3 vortem lee las horas en la columna 8, \"0\", y en la 9, \"Topic\", y "
+            "el texto en la 10, \"\"; las horas Core-Tier2 estAn en la 8 y el texto en la 9, y la pAgina los "
+            "muestra donde no van. Inserte de nuevo delante de la 8 la columna NUM_TIER_1 con sus datos (un 0 "
+            "donde un tOpico no tiene esas horas) y guarde de nuevo el archivo\n",
+            true},
+        WarningCase{
+            "ShiftedLeftByTheNameDropped",
+            "ID_KU,STR_KA,NUM_SEC,COD_T,STR_LG,COD_LEVEL,NUM_TIER_1,NUM_TIER_2,STR_DESCRIPTION\n"
+            "1,AL,1,k,en,,,,Text\n1,AL,2,t,en,,1,0,Topic\n1,AL,3,o,en,Usage,,,Outcome\n",
+            "Las columnas estAn corridas: en 3 de 3 lIneas de datos el tipo y las horas estAn una columna a la "
+            "izquierda de donde vortem los lee. Falta la columna 3, STR_KU, entre el Area y el nUmero de la fila: "
+            "en la lInea 2 vortem lee bien el Area, \"AL\", pero lee el nombre en la columna 3, \"1\", y el tipo en "
+            "la 5, \"en\"; el tipo estA en la 4 y las horas en la 7 y la 8, y vortem no encuentra ningUn tema. "
+            "Inserte de nuevo delante de la 3 la columna STR_KU con sus datos y guarde de nuevo el archivo\n",
+            true},
         // Hours "0.0", as a data frame writes them: the cause told once, and each line.
         WarningCase{"DecimalZeroHoursOfADataFrame", exported("pandas-decimal-hours.csv"),
                     "LInea 4: horas \"0.0\", como las escribe pandas en una columna de nUmeros con celdas vacIas; "
@@ -412,6 +461,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "vortem lo corta en la coma: lee el nombre \"Grafos\" y el tipo \"3\", y la fila no llega a la "
                     "pAgina. Ponga el nombre entre comillas, o guarde el archivo con comillas en los textos\n",
                     true},
+        // A notes column makes the lines cut no wider than the header, and
+        // the header, naming vortem's columns where they stand, no shift.
+        WarningCase{
+            "NamesCutAtTheirCommasBesideANotesColumn",
+            kFirstNine + "STR_DESCRIPTION,Notas\n" +
+                "2,AL,Grafos, arboles,1,k,es,,,,Texto.,\n2,AL,Grafos, arboles,2,t,es,,3,0,Arboles,\n",
+            "LInea 2: el nombre \"Grafos, arboles\" tiene una coma y no va entre comillas; vortem lo corta en la "
+            "coma: lee el nombre \"Grafos\" y el tipo \"1\", y la fila no llega a la pAgina. Ponga el nombre "
+            "entre comillas, o guarde el archivo con comillas en los textos\n"
+            "LInea 3: el nombre \"Grafos, arboles\" tiene una coma y no va entre comillas; vortem lo corta en la "
+            "coma: lee el nombre \"Grafos\" y el tipo \"2\", y la fila no llega a la pAgina. Ponga el nombre "
+            "entre comillas, o guarde el archivo con comillas en los textos\n",
+            true},
         // The rest of the text lands in the column "Notas", or past it.
         WarningCase{"TextsCutAtTheirCommasBesideANotesColumn", exported("libreoffice-no-quotes-notes.csv"),
                     "LInea 3: el texto \"Primer t\xC3\xB3pico de An\xC3\xA1lisis B\xC3\xA1sico, con 2 horas\" (columna "
@@ -447,7 +509,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "(como otras 6 celdas). GuArde de nuevo la hoja con los valores: sin marcar \"Guardar fOrmulas de "
                     "celdas en lugar de valores calculados\"\n",
                     true},
+        WarningCase{"TwoFormulas", std::string(kText) + kTopic + "1,AL,=C2,4,o,en,Usage,,,=C3\n",
+                    "LInea 4, columna 3: la celda tiene la fOrmula \"=C2\" y no su valor, y vortem la lee como texto "
+                    "(como otra celda). GuArde de nuevo la hoja con los valores: sin marcar \"Guardar fOrmulas de "
+                    "celdas en lugar de valores calculados\"\n"},
         WarningCase{"EuroSignOfIso8859_15", exported("libreoffice-latin9.csv"),
+
                     "LInea 9: \"Pruebas unitarias: un fallo en producci\xC3\xB3n cuesta 20.000 \xC2\xA4.\": el byte "
                     "0xA4 junto a un nUmero es el euro en ISO-8859-15 (Latin-9), pero vortem lee el archivo como "
                     "Windows-1252, donde 0xA4 es otro signo, y la pAgina no muestra el euro. GuArdelo de nuevo como "
@@ -455,6 +522,17 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         // Told once: its accents are not told again as hard spaces in each name.
         WarningCase{"MsDosCodePage850", exported("gnumeric-cp850.csv"),
+                    "El archivo parece estar en la pAgina de cOdigos 850 de MS-DOS (la del \"CSV (MS-DOS)\" de Excel): "
+                    "vortem lo lee como Windows-1252 y escribe sus acentos como otros signos en la pAgina, y los "
+                    "nombres con acentos no se escriben en la lInea de comandos como vortem los busca. GuArdelo de "
+                    "nuevo como \"CSV UTF-8 (delimitado por comas)\"\n",
+                    true},
+        // Names whose only accents are "a" (0xA0, a hard space in
+        // Windows-1252) and "e" (0x82).
+        WarningCase{"MsDosCodePage850WithOnlyAAndE",
+                    kVortemHeader +
+                        "1,AL,An\xA0lisis B\xA0sico,1,k,es,,,,Texto\n1,AL,An\xA0lisis B\xA0sico,2,t,es,,1,0,T\n"
+                        "2,SE,M\x82todos \xB5giles,1,k,es,,,,Texto\n2,SE,M\x82todos \xB5giles,2,t,es,,1,0,T\n",
                     "El archivo parece estar en la pAgina de cOdigos 850 de MS-DOS (la del \"CSV (MS-DOS)\" de Excel): "
                     "vortem lo lee como Windows-1252 y escribe sus acentos como otros signos en la pAgina, y los "
                     "nombres con acentos no se escriben en la lInea de comandos como vortem los busca. GuArdelo de "

@@ -53,16 +53,42 @@ std::size_t literal(std::string_view text, std::size_t at) {
   return at;
 }
 
+// Skips a function's arguments, from the "(" at `at` to the ")" that
+// closes it, texts in quotes whole; returns where they end, or `at` where
+// nothing closes them.
+std::size_t arguments(std::string_view text, std::size_t at) {
+  std::size_t depth = 0;
+  for (std::size_t i = at; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      const std::size_t end = literal(text, i);
+      if (end == i) return at;
+      i = end - 1;
+    } else if (text[i] == '(') {
+      ++depth;
+    } else if (text[i] == ')' && --depth == 0) {
+      return i + 1;
+    }
+  }
+  return at;
+}
+
+const char kOperators[] = "+-*/^&:;,<>=)";
+
 }  // namespace
 
 bool pareceFormula(std::string_view cell) {
   if (cell.size() < 2 || cell[0] != '=') return false;
   std::size_t i = 1;
-  // A function call: a name, then "(".
+  // A function call: a name, then "("; where its ")" stands, nothing or an
+  // operator after it ("=O(n log n) in the worst case" is a text). A call
+  // that does not close stays one: a comma may have cut it.
   std::size_t name = i;
   while (name < cell.size() && (isLetter(cell[name]) || (name > i && (isDigit(cell[name]) || cell[name] == '.'))))
     ++name;
-  if (name > i && name < cell.size() && cell[name] == '(') return true;
+  if (name > i && name < cell.size() && cell[name] == '(') {
+    const std::size_t end = arguments(cell, name);
+    return end == name || end == cell.size() || std::string_view(kOperators).find(cell[end]) != std::string_view::npos;
+  }
   // A reference alone, or followed by an operator; texts joined by "&".
   bool joined = false;
   for (;;) {
@@ -76,7 +102,7 @@ bool pareceFormula(std::string_view cell) {
       continue;
     }
     // A reference in an expression: "=C9+1", "=A1:B2".
-    return cell[i] != '"' && std::string_view("+-*/^:;,<>=)").find(cell[end]) != std::string_view::npos;
+    return cell[i] != '"' && std::string_view(kOperators).find(cell[end]) != std::string_view::npos;
   }
 }
 
@@ -165,8 +191,10 @@ void checkExports(const ExportTraces& traces, Warnings& warnings) {
       const std::size_t more = traces.formulas() - 1;
       return "LInea " + std::to_string(traces.formulaLine()) + ", columna " + std::to_string(traces.formulaColumn()) +
              ": la celda tiene la fOrmula " + quoted(traces.formula()) + " y no su valor, y vortem la lee como texto" +
-             (more == 0 ? std::string()
-                        : " (como otras " + std::to_string(more) + (more == 1 ? " celda)" : " celdas)")) +
+             (more == 0   ? std::string()
+              : more == 1 ? std::string(" (como otra celda)")
+                          : " (como otras " + std::to_string(more) + " celdas)") +
+
              ". GuArde de nuevo la hoja con los valores: sin marcar \"Guardar fOrmulas de celdas en lugar de valores "
              "calculados\"";
     });

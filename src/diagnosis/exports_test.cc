@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"FourLetters", "=ABCD12", false}, CellCase{"ReferenceThenWords", "=C9 is the cell", false},
                     CellCase{"AText", "=\"a\"", false}, CellCase{"ANumber", "=1+2", false},
                     CellCase{"NoEquals", "C9", false}, CellCase{"EqualsAlone", "=", false},
-                    CellCase{"Empty", "", false}),
+                    CellCase{"Empty", "", false}, CellCase{"CallInAnExpression", "=SUMA(C2:C5)*2", true},
+                    CellCase{"CallCutAtAComma", "=CONCATENAR(B2", true},
+                    CellCase{"CallThenWords", "=O(n log n) in the worst case", false}),
+
     [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
 class EuroLatin9 : public testing::TestWithParam<CellCase> {};

@@ -144,7 +144,11 @@ bool macRoman(const std::string& start) {
   for (std::size_t i = 1; i + 1 < start.size(); ++i) {
     const unsigned char b = static_cast<unsigned char>(start[i]);
     if (b < 0x80 || !letter(start[i - 1]) || !letter(start[i + 1])) continue;
-    if (b < 0xA0)
+    // 0x81 and 0x82, capitals in Mac Roman, are small letters of code page
+    // 850 ("ü", "é").
+    if (b < 0x83)
+      continue;
+    else if (b < 0xA0)
       ++mac;
     else
       ++latin;
@@ -153,18 +157,21 @@ bool macRoman(const std::string& start) {
 }
 
 // MS-DOS's code page 850, which Excel's "CSV (MS-DOS)" writes, has its
-// accented small letters at 0xA0 to 0xA5 (a 0xA0, o 0xA2, n 0xA4), where
-// Windows-1252 has a hard space and signs, and its own letters at 0xC0 and
-// up: such bytes between two letters, the signs among them too, are accents
-// of code page 850.
+// accented small letters at 0x81, 0x82 and 0xA0 to 0xA5 (a 0xA0, e 0x82,
+// o 0xA2, n 0xA4), where Windows-1252 has a hard space and signs, and its
+// own letters at 0xC0 and up: such bytes between two letters, the signs
+// among them too, are accents of code page 850.
+
 bool codePage850(const std::string& start) {
   if (isUtf8(start)) return false;
   const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   std::size_t dos = 0, signs = 0, latin = 0;
   for (std::size_t i = 1; i + 1 < start.size(); ++i) {
     const unsigned char b = static_cast<unsigned char>(start[i]);
-    if (b < 0xA0 || !letter(start[i - 1]) || !letter(start[i + 1])) continue;
-    if (b <= 0xA5) {
+    if (b < 0x80 || !letter(start[i - 1]) || !letter(start[i + 1])) continue;
+    // 0x81 and 0x82 are code page 850's "ü" and "é", and in Windows-1252
+    // signs no word holds.
+    if (b == 0x81 || b == 0x82 || (b >= 0xA0 && b <= 0xA5)) {
       ++dos;
       signs += b != 0xA0;  // a hard space alone may stand between two words
     } else if (b >= 0xC0) {

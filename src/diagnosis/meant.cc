@@ -43,7 +43,12 @@ std::size_t Relectura::reread(std::size_t Linea, std::string_view line, std::siz
     const auto at = cells.begin() + static_cast<std::ptrdiff_t>(std::min(at_, cells.size()));
     if (left_)
       cells.insert(at, std::string());
+    else if (!apart_.empty())
+      for (auto c = apart_.rbegin(); c != apart_.rend(); ++c) {
+        if (*c < cells.size()) cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(*c));
+      }
     else
+
       cells.erase(at, cells.begin() + static_cast<std::ptrdiff_t>(std::min(at_ + shift_, cells.size())));
     if (cells.size() > at_) meant_.add(Linea, rowFrom(cells, 0));
     return 0;

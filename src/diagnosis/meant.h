@@ -21,7 +21,11 @@ class Relectura {
   // Rows as meant go to `meant`; the file's lines are shifted as
   // `corrimiento` says (by no column, where they are not).
   Relectura(Units& meant, const Corrimiento& corrimiento)
-      : meant_(meant), shift_(corrimiento.columnas), at_(corrimiento.desde), left_(corrimiento.izquierda) {}
+      : meant_(meant),
+        shift_(corrimiento.columnas),
+        at_(corrimiento.desde),
+        left_(corrimiento.izquierda),
+        apart_(corrimiento.sueltas) {}
 
   // Line `Linea`, `line`, of `columns` columns, which vortem read as `KA`.
   // Where it was meant otherwise, adds the row as meant to the units; where
@@ -44,6 +48,8 @@ class Relectura {
   Units& meant_;
   std::size_t shift_, at_;
   bool left_;
+  std::vector<std::size_t> apart_;  // columns of more not side by side, in order
+
   std::string name_;
   bool shown_ = false;
 };

@@ -84,6 +84,24 @@ std::size_t namedAt(const std::vector<std::string>& header, std::size_t first, s
   return tie ? kNone : best;
 }
 
+// Whether `header` names each of vortem's columns, in their order, with
+// other cells between them: `extra` gets the places of those (0 the first)
+// before the last of vortem's, `kind` the place of the kind's.
+bool namedInOrder(const std::vector<std::string>& header, std::vector<std::size_t>& extra, std::size_t& kind) {
+  std::size_t j = 0;
+  for (std::size_t c = 0; c < header.size() && j < 10; ++c) {
+    if (!sameName(header[c], kColumnas[j])) {
+      extra.push_back(c);
+      continue;
+    }
+    if (j == 4) kind = c;
+    ++j;
+  }
+  if (j == 10) return true;
+  extra.clear();
+  return false;
+}
+
 // What the data lines of each shift hold where vortem's columns stand.
 struct Tally {
   std::size_t lines = 0, first = 0, example = 0;
@@ -134,12 +152,21 @@ int leftShiftOf(const std::vector<std::string>& cells) {
 Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
   Corrimiento found;
   if (lines.size() < 2) return found;
-  Tally right[kMostShift + 1], left[3];
+  std::string_view header = lines[0];
+  if (header.substr(0, 3) == "\xEF\xBB\xBF") header.remove_prefix(3);
+  const std::vector<std::string> names = cellsOf(header);
+  std::vector<std::size_t> extra;
+  std::size_t kind_at = 4;
+  const bool in_order = namedInOrder(names, extra, kind_at);
+  Tally right[kMostShift + 1], left[3], late;
   std::size_t data = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].empty() || emptyCells(lines[i])) continue;
     ++data;
     const std::vector<std::string> cells = cellsOf(lines[i]);
+    // Columns inserted after the kind: the lines as wide as the header.
+    if (in_order && !extra.empty() && kind_at == 4 && cells.size() >= 10 + extra.size())
+      count(late, i, cells.size() > 4 && !cells[4].empty() && cells[4][0] == 't');
     if (const std::size_t s = shiftOf(cells)) {
       Tally& tally = right[s];
       count(tally, i, true);
@@ -153,16 +180,23 @@ Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
       tally.numbers += isNumber(cells[2]);
     }
   }
-  std::string_view header = lines[0];
-  if (header.substr(0, 3) == "\xEF\xBB\xBF") header.remove_prefix(3);
-  const std::vector<std::string> names = cellsOf(header);
   const auto most = [&](std::size_t n, const Tally& tally) { return n * 2 > tally.lines; };
   for (std::size_t s = 1; s <= kMostShift; ++s) {
     const Tally& tally = right[s];
     if (tally.lines * 2 <= data) continue;
     if (names.size() < 10 + s && !most(tally.numbers, tally)) continue;
+    // A header that names vortem's columns with none of more before the
+    // kind (names cut at their commas, a notes column) is no sheet shifted.
+    if (in_order && kind_at - 4 != s) continue;
     found.columnas = s;
     found.lineas = tally.lines;
+    if (in_order) {
+      found.columnas = extra.size();
+      found.desde = extra[0];
+      if (extra.back() - extra[0] + 1 != extra.size()) found.sueltas = extra;
+      found.ejemplo = tally.example;
+      break;
+    }
     // Where the header does not tell it, a column before the area code
     // leaves numbers (or nothing) where vortem reads the area; else it
     // stands after the name, before or after the row's number.
@@ -175,7 +209,15 @@ Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
     found.ejemplo = tally.example;
     break;
   }
-  for (std::size_t side = 1; side <= 2 && found.columnas == 0; ++side) {
+  if (found.columnas == 0 && in_order && !extra.empty() && kind_at == 4 && late.lines * 2 > data) {
+    found.columnas = extra.size();
+    found.desde = extra[0];
+    if (extra.back() - extra[0] + 1 != extra.size()) found.sueltas = extra;
+    found.lineas = late.lines;
+    found.ejemplo = late.example != 0 ? late.example : late.first;
+  }
+  // A header that names every column of vortem's misses none.
+  for (std::size_t side = 1; side <= 2 && found.columnas == 0 && !in_order; ++side) {
     const Tally& tally = left[side];
     if (tally.lines * 2 <= data) continue;
     const std::size_t at = side == 1 ? namedAt(names, 0, 3, 1, true) : namedAt(names, 5, 8, 1, true);
@@ -190,8 +232,11 @@ Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
   if (found.columnas == 0) return found;
   found.datos = data;
   const std::size_t last = found.desde + found.columnas + (found.dudoso ? 1 : 0);
-  if (!found.izquierda)
+  if (!found.sueltas.empty())
+    for (const std::size_t c : found.sueltas) found.nombres.push_back(names[c]);
+  else if (!found.izquierda)
     for (std::size_t c = found.desde; c < last && c < names.size(); ++c) found.nombres.push_back(names[c]);
+
   std::vector<std::string> cells = cellsOf(lines[found.ejemplo]);
   cells.resize(std::max<std::size_t>(cells.size(), 10));
   found.area = cells[1];

@@ -21,7 +21,11 @@ struct Corrimiento {
   // The first column of more (0 the first), or the one missing, in vortem's
   // order; where the file does not tell which, the first of those it may be.
   std::size_t desde = 0;
-  bool dudoso = false;               // the column may be any of `desde` to `desde + columnas`
+  bool dudoso = false;  // the column may be any of `desde` to `desde + columnas`
+  // The columns of more (0 the first) where the header names them apart,
+  // not side by side ("", "Semestre": a data frame's index and a column
+  // inserted after the row's number); empty otherwise.
+  std::vector<std::size_t> sueltas;
   std::size_t lineas = 0;            // data lines of the start that are, of
   std::size_t datos = 0;             // the data lines of the start
   std::vector<std::string> nombres;  // the header's cells over the columns of more (or that may be)
@@ -59,7 +63,11 @@ int leftShiftOf(const std::vector<std::string>& cells);
 // where more than half their data lines are by the same columns, and the
 // header too has those columns of more (or the column vortem reads as the
 // area code holds numbers), as a whole sheet shifted has; or, to the left,
-// where more than half the data lines are so (see leftShiftOf).
+// where more than half the data lines are so (see leftShiftOf). A header
+// that names all of vortem's columns in their order decides which columns
+// are of more, none missing: it names columns inserted after the kind too,
+// whose lines vortem reads with other hours and texts.
+
 Corrimiento corrimientoDe(const std::vector<std::string_view>& lines);
 
 // The warning: which columns hold what, and what to do (shift_warning.cc).
