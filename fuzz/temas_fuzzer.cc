@@ -160,7 +160,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Argumento argumento{temaBuscado(typed, typed), typed};
     std::ostringstream said;
     answers.print({argumento}, said);
-    const bool found = said.str().find(": vortem lo encuentra") != std::string::npos;
+    // The verdict follows the argument as shown, which may hold the words.
+    const std::string said_as = "\n" + tecleable(typed) + ": vortem lo encuentra";
+
+    const bool found = said.str().compare(0, said_as.size(), said_as) == 0;
+
     if (found != (encontrado(argumento.tema, units) != nullptr)) std::abort();
   }
 
