@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
             "a,b,c,d,e,f,g,h,i,j,k\n1,AL,A,6,1,k,en,,,,Text\n1,AL,A,6,2,t,en,,1,0,Topic\n"
             "1,AL,A,6,3,o,en,Usage,,,Outcome\n",
             "Las columnas estAn corridas: en 3 de 3 lIneas de datos el tipo y las horas estAn una columna a la "
-            "derecha de donde vortem los lee. Sobra una de las columnas 4-5 (\"d\", \"e\" en la cabecera), "
+            "derecha de donde vortem los lee. Sobra una de las columnas 4-5 (\"d\" o \"e\" en la cabecera), "
             "entre el nombre y el tipo: en la lInea 2 vortem lee bien el Area, \"AL\", y el nombre, \"A\", pero "
             "lee el tipo en la columna 5, \"1\"; el tipo estA en la 6 y las horas en la 9 y la 10, y vortem no "
             "encuentra ningUn tema. Borre la columna que sobra y guarde de nuevo el archivo\n",
@@ -393,11 +393,34 @@ INSTANTIATE_TEST_SUITE_P(
             kFirstNine + "Extra,STR_DESCRIPTION\n" +
                 "1,AL,A,1,k,en,,,,6,Text\n1,AL,A,2,t,en,,1,0,6,Topic\n1,AL,A,3,o,en,Usage,,,6,Outcome\n",
             "Las columnas estAn corridas: en 3 de 3 lIneas de datos el texto estA una columna a la derecha de donde "
-            "vortem los lee. Sobra la columna 10 (\"Extra\" en la cabecera), entre las horas Core-Tier2 y el texto: "
-            "en la lInea 3 vortem lee las horas en la columna 8, \"1\", y en la 9, \"0\", y el texto en la 10, "
-            "\"6\"; las horas estAn en la 8 y la 9 y el texto en la 11, y la pAgina los muestra donde no van. Borre "
-            "la columna 10 y guarde de nuevo el archivo\n",
+            "vortem lo lee. Sobra la columna 10 (\"Extra\" en la cabecera), entre las horas Core-Tier2 y el texto: "
+            "en la lInea 3 vortem lee el texto en la columna 10, \"6\"; el texto estA en la 11, y la pAgina lo "
+            "muestra donde no va. Borre la columna 10 y guarde de nuevo el archivo\n",
             true},
+        // The header decides, whatever the column of more holds.
+        WarningCase{
+            "ShiftedByAColumnOfNumbersBetweenTheAreaAndTheName",
+            "ID_KU,STR_KA,Creditos,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,NUM_TIER_1,NUM_TIER_2,STR_DESCRIPTION\n"
+            "1,AL,6,A,1,k,en,,,,Text\n1,AL,6,A,2,t,en,,1,0,Topic\n1,AL,6,A,3,o,en,Usage,,,Outcome\n",
+            "Las columnas estAn corridas: en 3 de 3 lIneas de datos el nombre, el tipo y las horas estAn una columna "
+            "a la derecha de donde vortem los lee. Sobra la columna 3 (\"Creditos\" en la cabecera), entre el Area "
+            "y el nombre: en la lInea 2 vortem lee bien el Area, \"AL\", pero lee el nombre en la columna 3, \"6\", "
+            "y el tipo en la 5, \"1\"; el nombre estA en la 4, el tipo en la 6 y las horas en la 9 y la 10, y vortem "
+            "no encuentra ningUn tema. Borre la columna 3 y guarde de nuevo el archivo\n",
+            true},
+        WarningCase{
+            "ShiftedByColumnsInsertedFirstAndAmongTheHours",
+            "Semestre,ID_KU,STR_KA,STR_KU,NUM_SEC,COD_T,STR_LG,COD_LEVEL,Horas,NUM_TIER_1,NUM_TIER_2,"
+            "STR_DESCRIPTION\n"
+            "1,1,AL,A,1,k,en,,,,,Text\n1,1,AL,A,2,t,en,,3h,3,0,Topic\n1,1,AL,A,3,t,en,,2h,2,0,Path\n"
+            "1,1,AL,A,4,o,en,Usage,,,,Outcome\n",
+            "Las columnas estAn corridas: en 4 de 4 lIneas de datos el tipo, el Area y las horas estAn a la derecha "
+            "de donde vortem los lee. Sobran las columnas 1 y 9 (\"Semestre\" y \"Horas\" en la cabecera): en la "
+            "lInea 2 vortem lee el Area en la columna 2, \"1\", el nombre en la 3, \"AL\", y el tipo en la 5, \"1\"; "
+            "el Area estA en la 3, el nombre en la 4, el tipo en la 6 y las horas en la 10 y la 11, y vortem no "
+            "encuentra ningUn tema. Borre las columnas 1 y 9 y guarde de nuevo el archivo\n",
+            true},
+
         WarningCase{
             "ShiftedByADataFramesIndexAndAColumnInsertedApart",
             ",ID_KU,STR_KA,STR_KU,NUM_SEC,Semestre,COD_T,STR_LG,COD_LEVEL,NUM_TIER_1,NUM_TIER_2,STR_DESCRIPTION\n"

@@ -73,6 +73,9 @@ std::size_t arguments(std::string_view text, std::size_t at) {
 }
 
 const char kOperators[] = "+-*/^&:;,<>=)";
+// After a whole call, only what joins it to more of an expression: a range,
+// a separator or a parenthesis would have been inside another call.
+const char kJoiners[] = "+-*/^&<>=";
 
 }  // namespace
 
@@ -87,7 +90,7 @@ bool pareceFormula(std::string_view cell) {
     ++name;
   if (name > i && name < cell.size() && cell[name] == '(') {
     const std::size_t end = arguments(cell, name);
-    return end == name || end == cell.size() || std::string_view(kOperators).find(cell[end]) != std::string_view::npos;
+    return end == name || end == cell.size() || std::string_view(kJoiners).find(cell[end]) != std::string_view::npos;
   }
   // A reference alone, or followed by an operator; texts joined by "&".
   bool joined = false;

@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"NoEquals", "C9", false}, CellCase{"EqualsAlone", "=", false},
                     CellCase{"Empty", "", false}, CellCase{"CallInAnExpression", "=SUMA(C2:C5)*2", true},
                     CellCase{"CallCutAtAComma", "=CONCATENAR(B2", true},
-                    CellCase{"CallThenWords", "=O(n log n) in the worst case", false}),
+                    CellCase{"CallThenWords", "=O(n log n) in the worst case", false},
+                    CellCase{"CallThenAColon", "=O(1): constante", false},
+                    CellCase{"CallThenAComma", "=f(x), con f creciente", false}),
 
     [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 

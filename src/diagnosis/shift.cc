@@ -158,15 +158,22 @@ Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
   std::vector<std::size_t> extra;
   std::size_t kind_at = 4;
   const bool in_order = namedInOrder(names, extra, kind_at);
-  Tally right[kMostShift + 1], left[3], late;
+  Tally right[kMostShift + 1], left[3], named_shift;
   std::size_t data = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (lines[i].empty() || emptyCells(lines[i])) continue;
     ++data;
     const std::vector<std::string> cells = cellsOf(lines[i]);
-    // Columns inserted after the kind: the lines as wide as the header.
-    if (in_order && !extra.empty() && kind_at == 4 && cells.size() >= 10 + extra.size())
-      count(late, i, cells.size() > 4 && !cells[4].empty() && cells[4][0] == 't');
+    if (in_order) {
+      // The header tells where the kind stands. Columns inserted after it
+      // leave it where vortem reads it: the lines as wide as the header.
+      if (extra.empty()) continue;
+      if (kind_at == 4 && cells.size() >= 10 + extra.size())
+        count(named_shift, i, cells.size() > 4 && !cells[4].empty() && cells[4][0] == 't');
+      else if (kind_at > 4 && cells.size() > kind_at && isKind(cells[kind_at]) && !isKind(cells[4]))
+        count(named_shift, i, true);
+      continue;
+    }
     if (const std::size_t s = shiftOf(cells)) {
       Tally& tally = right[s];
       count(tally, i, true);
@@ -181,22 +188,20 @@ Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
     }
   }
   const auto most = [&](std::size_t n, const Tally& tally) { return n * 2 > tally.lines; };
-  for (std::size_t s = 1; s <= kMostShift; ++s) {
+  if (in_order && named_shift.lines * 2 > data) {
+    found.columnas = extra.size();
+    found.desde = extra[0];
+    if (extra.back() - extra[0] + 1 != extra.size()) found.sueltas = extra;
+    found.lineas = named_shift.lines;
+    found.ejemplo = named_shift.example != 0 ? named_shift.example : named_shift.first;
+  }
+  for (std::size_t s = 1; s <= kMostShift && !in_order; ++s) {
     const Tally& tally = right[s];
     if (tally.lines * 2 <= data) continue;
     if (names.size() < 10 + s && !most(tally.numbers, tally)) continue;
-    // A header that names vortem's columns with none of more before the
-    // kind (names cut at their commas, a notes column) is no sheet shifted.
-    if (in_order && kind_at - 4 != s) continue;
     found.columnas = s;
     found.lineas = tally.lines;
-    if (in_order) {
-      found.columnas = extra.size();
-      found.desde = extra[0];
-      if (extra.back() - extra[0] + 1 != extra.size()) found.sueltas = extra;
-      found.ejemplo = tally.example;
-      break;
-    }
+
     // Where the header does not tell it, a column before the area code
     // leaves numbers (or nothing) where vortem reads the area; else it
     // stands after the name, before or after the row's number.
@@ -208,13 +213,6 @@ Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
     }
     found.ejemplo = tally.example;
     break;
-  }
-  if (found.columnas == 0 && in_order && !extra.empty() && kind_at == 4 && late.lines * 2 > data) {
-    found.columnas = extra.size();
-    found.desde = extra[0];
-    if (extra.back() - extra[0] + 1 != extra.size()) found.sueltas = extra;
-    found.lineas = late.lines;
-    found.ejemplo = late.example != 0 ? late.example : late.first;
   }
   // A header that names every column of vortem's misses none.
   for (std::size_t side = 1; side <= 2 && found.columnas == 0 && !in_order; ++side) {

@@ -66,24 +66,38 @@ std::string rightShift(const Corrimiento& c) {
                                : "el texto estA";
   std::string text = "Las columnas estAn corridas: en " + std::to_string(c.lineas) + " de " + std::to_string(c.datos) +
                      " lIneas de datos " + what + (c.sueltas.empty() ? " " + columnas(s) : std::string()) +
-                     " a la derecha de donde vortem los lee. ";
+                     " a la derecha de donde vortem " + (at >= 9 ? "lo" : "los") + " lee. ";
   if (c.indice) {
     text += "La columna 1, sin nombre en la cabecera y con 0, 1, 2..., es el Indice que escribe pandas (to_csv)";
   } else {
     text += (s == 1 || c.dudoso ? "Sobra " : "Sobran ") + which(c);
-    std::string named;
+    std::vector<std::string> named;
     for (const std::string& n : c.nombres)
-      if (!n.empty()) named += (named.empty() ? "" : ", ") + quoted(n);
-    if (!named.empty()) text += " (" + named + " en la cabecera)";
+      if (!n.empty()) named.push_back(quoted(n));
+    if (!named.empty()) {
+      text += " (";
+      for (std::size_t i = 0; i < named.size(); ++i)
+        text += (i == 0 ? "" : i + 1 < named.size() ? ", " : c.dudoso ? " o " : " y ") + named[i];
+
+      text += " en la cabecera)";
+    }
     text += between(c);
   }
   text += ": en la lInea " + std::to_string(c.ejemplo) + " vortem lee ";
   const auto in = [&](std::size_t j) { return std::to_string(place(c, j)); };
   if (late) {
     // The kind read right: the units are found, with other hours and texts.
-    text += "las horas en la columna 8, " + quoted(c.horas1) + ", y en la 9, " + quoted(c.horas2) +
-            ", y el texto en la 10, " + quoted(c.texto) + "; las horas estAn en la " + in(7) + " y la " + in(8) +
-            " y el texto en la " + in(9) + ", y la pAgina los muestra donde no van. ";
+    if (at <= 7)
+      text += "las horas en la columna 8, " + quoted(c.horas1) + ", y en la 9, " + quoted(c.horas2) +
+              ", y el texto en la 10, " + quoted(c.texto) + "; las horas estAn en la " + in(7) + " y la " + in(8) +
+              " y el texto en la " + in(9) + ", y la pAgina los muestra donde no van. ";
+    else if (at == 8)
+      text += "las horas Core-Tier2 en la columna 9, " + quoted(c.horas2) + ", y el texto en la 10, " +
+              quoted(c.texto) + "; las horas Core-Tier2 estAn en la " + in(8) + " y el texto en la " + in(9) +
+              ", y la pAgina los muestra donde no van. ";
+    else
+      text += "el texto en la columna 10, " + quoted(c.texto) + "; el texto estA en la " + in(9) +
+              ", y la pAgina lo muestra donde no va. ";
   } else {
     if (area) {
       text += "el Area en la columna 2, " + quoted(c.area) + ", el nombre en la 3, " + quoted(c.nombre) +
@@ -137,14 +151,16 @@ std::string leftShift(const Corrimiento& c) {
     text += std::string(first    ? "las horas Core-Tier2 y el texto estAn"
                         : second ? "el texto estA"
                                  : "las horas y el texto estAn") +
-            " una columna a la izquierda de donde vortem los lee. Falta " + which(c) +
+            " una columna a la izquierda de donde vortem " + (second ? "lo" : "los") + " lee. Falta " + which(c) +
             (c.dudoso ? std::string() : ", " + std::string(kColumnas[at])) + between(c) + ": en la lInea " +
-            std::to_string(c.ejemplo) + " vortem lee las horas en la columna 8, " + quoted(c.horas1) + ", y en la 9, " +
-            quoted(c.horas2) + ", y el texto en la 10, " + quoted(c.texto) + "; " +
-            (first    ? "las horas Core-Tier2 estAn en la 8 y el texto en la 9"
-             : second ? "el texto estA en la 9"
-                      : "las horas estAn en la 7 y la 8 y el texto en la 9") +
-            ", y la pAgina los muestra donde no van. ";
+            std::to_string(c.ejemplo) + " vortem lee " +
+            (second ? "las horas Core-Tier2 en la columna 9, " + quoted(c.horas2) + ", y el texto en la 10, " +
+                          quoted(c.texto) + "; el texto estA en la 9, y la pAgina lo muestra donde no va. "
+                    : "las horas en la columna 8, " + quoted(c.horas1) + ", y en la 9, " + quoted(c.horas2) +
+                          ", y el texto en la 10, " + quoted(c.texto) + "; " +
+                          (first ? "las horas Core-Tier2 estAn en la 8 y el texto en la 9"
+                                 : "las horas estAn en la 7 y la 8 y el texto en la 9") +
+                          ", y la pAgina los muestra donde no van. ");
   }
   if (c.dudoso) return text + "Inserte una columna vacIa donde falta y guarde de nuevo el archivo";
   // A column the page shows goes back with its cells; the others may stay empty.
