@@ -160,12 +160,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Argumento argumento{temaBuscado(typed, typed), typed};
     std::ostringstream said;
     answers.print({argumento}, said);
-    // The verdict follows the argument as shown, which may hold the words.
+    // The verdict follows the argument as shown, which may hold the words;
+    // an argument holding "))" vortem never looks for.
     const std::string said_as = "\n" + tecleable(typed) + ": vortem lo encuentra";
-
     const bool found = said.str().compare(0, said_as.size(), said_as) == 0;
-
-    if (found != (encontrado(argumento.tema, units) != nullptr)) std::abort();
+    const bool looked_for = typed.find("))") == std::string::npos;
+    if (found != (looked_for && encontrado(argumento.tema, units) != nullptr)) std::abort();
   }
 
   std::ostringstream out, err;
