@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "csv/line_scanner.h"
+#include "diagnosis/cells.h"
 #include "diagnosis/display.h"
 #include "diagnosis/typed_form.h"
 #include "encoding/utf8.h"
@@ -85,15 +86,9 @@ char separatorOf(const std::vector<std::string_view>& lines) {
 void headerRow(std::string_view line, FormaDelArchivo& forma) {
   // Excel's "CSV UTF-8" begins with a byte order mark.
   if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
-  std::vector<std::string> fields;
-  std::string csv;
-  csv_core::scanLine(line.data(), line.data() + line.size(), csv,
-                     [&](std::size_t, const std::string& text) { fields.push_back(text); });
-  if (fields.size() < 5 || fields[0].empty() || (fields[1].empty() && fields[2].empty())) return;
-  for (const char c : fields[0])
-    if (c < '0' || c > '9') return;
-  const char kind = fields[4].empty() ? '\0' : fields[4][0];
-  if (kind != 'k' && kind != 't' && kind != 'o') return;
+  const std::vector<std::string> fields = cellsOf(line);
+  if (fields.size() < 5 || !isNumber(fields[0]) || (fields[1].empty() && fields[2].empty()) || !isKind(fields[4]))
+    return;
   forma.header_is_row = true;
   forma.header_area = fields[1];
   forma.header_name = fields[2];

@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "catalogue/loader.h"
+#include "diagnosis/cells.h"
 #include "diagnosis/shift.h"
 #include "page/passes.h"
 
 namespace {
-
-bool isNumber(const std::string& cell) {
-  if (cell.empty()) return false;
-  for (const char c : cell)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 
 // The row of `cells` from cell `first` on, as the loader stores columns.
 Fila rowFrom(const std::vector<std::string>& cells, std::size_t first) {
@@ -26,8 +20,7 @@ Fila rowFrom(const std::vector<std::string>& cells, std::size_t first) {
 
 std::size_t cutAt(const std::vector<std::string>& cells) {
   for (std::size_t k = 1; 10 + k <= cells.size(); ++k) {
-    const std::string& kind = cells[4 + k];
-    if (kind.empty() || (kind[0] != 'k' && kind[0] != 't' && kind[0] != 'o') || !isNumber(cells[3 + k])) continue;
+    if (!isKind(cells[4 + k]) || !isNumber(cells[3 + k])) continue;
     // Written after a comma, as words are: a blank begins each piece.
     bool words = true;
     for (std::size_t i = 1; i <= k && words; ++i) words = !cells[2 + i].empty() && cells[2 + i][0] == ' ';
@@ -48,7 +41,6 @@ std::size_t Relectura::reread(std::size_t Linea, std::string_view line, std::siz
         if (*c < cells.size()) cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(*c));
       }
     else
-
       cells.erase(at, cells.begin() + static_cast<std::ptrdiff_t>(std::min(at_ + shift_, cells.size())));
     if (cells.size() > at_) meant_.add(Linea, rowFrom(cells, 0));
     return 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "csv/line_scanner.h"
+#include "diagnosis/cells.h"
 
 const char* const kColumnas[10] = {"ID_KU",  "STR_KA",    "STR_KU",     "NUM_SEC",    "COD_T",
                                    "STR_LG", "COD_LEVEL", "NUM_TIER_1", "NUM_TIER_2", "STR_DESCRIPTION"};
@@ -11,15 +11,6 @@ namespace {
 
 const std::size_t kMostShift = 4;
 const std::size_t kNone = static_cast<std::size_t>(-1);
-
-bool isKind(const std::string& cell) { return !cell.empty() && (cell[0] == 'k' || cell[0] == 't' || cell[0] == 'o'); }
-
-bool isNumber(const std::string& cell) {
-  if (cell.empty()) return false;
-  for (const char c : cell)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 
 bool isArea(const std::string& cell) { return !cell.empty() && !isNumber(cell); }
 
@@ -118,14 +109,6 @@ void count(Tally& tally, std::size_t i, bool example) {
 }  // namespace
 
 std::size_t columnasNombradas(const std::vector<std::string>& cells) { return named(cells, 10, 0, false); }
-
-std::vector<std::string> cellsOf(std::string_view line) {
-  std::vector<std::string> cells;
-  std::string csv;
-  csv_core::scanLine(line.data(), line.data() + line.size(), csv,
-                     [&](std::size_t, const std::string& text) { cells.push_back(text); });
-  return cells;
-}
 
 std::size_t shiftOf(const std::vector<std::string>& cells) {
   if (cells.size() < 5 || isKind(cells[4])) return 0;

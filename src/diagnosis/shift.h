@@ -43,8 +43,6 @@ extern const char* const kColumnas[10];
 // columns, in any case: a header line names most of them.
 std::size_t columnasNombradas(const std::vector<std::string>& cells);
 
-// The cells of `line`, as vortem cuts them.
-std::vector<std::string> cellsOf(std::string_view line);
 
 // The columns, 1 to 4, that a line's cells are shifted by to the right: its
 // kind, as vortem reads it, is not k, t or o, while the cell that many
