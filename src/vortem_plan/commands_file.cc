@@ -3,14 +3,10 @@
 #include <cctype>
 #include <cstddef>
 
+#include "diagnosis/command_word.h"
+#include "encoding/ascii.h"
+
 namespace {
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string lowered(std::string text) {
-  for (char& c : text) c = lower(c);
-  return text;
-}
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -150,18 +146,12 @@ bool shPrefix(const std::string& word) {
 }  // namespace
 
 Shell shellOf(const std::string& path, std::string_view text) {
-  const std::string name = lowered(path);
+  const std::string name = asciiLower(path);
   if (endsWith(name, ".bat") || endsWith(name, ".cmd")) return Shell::kCmd;
   if (endsWith(name, ".sh") || endsWith(name, ".bash") || endsWith(name, ".ksh") || endsWith(name, ".zsh") ||
       endsWith(name, ".dash"))
     return Shell::kSh;
   return text.substr(0, 2) == "#!" ? Shell::kSh : Shell::kCmd;
-}
-
-bool esVortem(const std::string& word) {
-  const std::size_t slash = word.find_last_of("/\\");
-  const std::string name = lowered(word.substr(slash == std::string::npos ? 0 : slash + 1));
-  return name == "vortem" || name == "vortem.exe";
 }
 
 std::vector<std::vector<std::string>> partirOrdenes(std::string_view line, Shell shell) {
@@ -244,14 +234,14 @@ std::vector<FilaDelPlan> leerOrdenes(std::string_view text, Shell shell, std::ve
       if (shell == Shell::kCmd) {
         if (!words.empty() && !words[0].empty() && words[0][0] == '@') words[0].erase(0, 1);
         if (at < words.size() && words[at].empty()) ++at;
-        if (at < words.size() && lowered(words[at]) == "call") ++at;
+        if (at < words.size() && asciiLower(words[at]) == "call") ++at;
       } else {
         while (at < words.size() && shPrefix(words[at])) ++at;
       }
       if (at >= words.size()) continue;
       if (!esVortem(words[at])) {
         // vortem run only where a condition holds, or over a list.
-        const std::string first = lowered(words[at]);
+        const std::string first = asciiLower(words[at]);
         if (first == "if" || first == "for" || first == "while" || first == "until") {
           for (std::size_t k = at + 1; k < words.size(); ++k) {
             if (esVortem(words[k])) {

@@ -29,10 +29,6 @@ std::vector<std::vector<std::string>> partirOrdenes(std::string_view line, Shell
 // The first of them; none for a line with no command.
 std::vector<std::string> partirOrden(std::string_view line, Shell shell);
 
-// Whether `word` runs vortem: "vortem", "vortem.exe", in any case and
-// after any path.
-bool esVortem(const std::string& word);
-
 // One row per unit argument of each command that runs vortem (after "@" or
 // "call" in a batch file, after variable settings or "exec" in a script),
 // the first argument its course, as vortem takes them: one holding "))" is

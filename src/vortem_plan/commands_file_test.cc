@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "diagnosis/command_word.h"
+
 namespace {
 
 struct Split {

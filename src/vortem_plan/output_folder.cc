@@ -6,19 +6,11 @@
 #include <set>
 #include <system_error>
 
+#include "encoding/ascii.h"
 #include "vortem_plan/page_names.h"
 #include "vortem_plan/plan_file.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string lower(std::string text) {
-  for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return text;
-}
-
-}  // namespace
 
 bool esPaginaDeVortem(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -61,14 +53,14 @@ CarpetaDeSalida::CarpetaDeSalida(std::string carpeta) : carpeta_(std::move(carpe
     if (exists && !(ours && file) && ajeno_.empty()) ajeno_ = fixed;
   }
   std::set<std::string> listed;
-  for (const auto& entry : lista_) listed.insert(lower(entry.first));
+  for (const auto& entry : lista_) listed.insert(asciiLower(entry.first));
   std::error_code error;
   for (fs::directory_iterator it(carpeta_, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
     // A name a page could take, held by what is not one of ours.
     if (!esNombreDePagina(name)) continue;
-    if (listed.count(lower(name)) != 0 && regular(it->path().string(), exists)) continue;
-    ocupados_.push_back(lower(name));
+    if (listed.count(asciiLower(name)) != 0 && regular(it->path().string(), exists)) continue;
+    ocupados_.push_back(asciiLower(name));
   }
 }
 
@@ -92,10 +84,10 @@ bool crearCarpeta(const std::string& carpeta) {
 
 std::vector<std::string> CarpetaDeSalida::sobrantes(const std::vector<std::string>& paginas) const {
   std::set<std::string> now;
-  for (const std::string& pagina : paginas) now.insert(lower(pagina));
+  for (const std::string& pagina : paginas) now.insert(asciiLower(pagina));
   std::vector<std::string> left;
   for (const auto& entry : lista_)
-    if (now.count(lower(entry.first)) == 0) left.push_back(entry.first);
+    if (now.count(asciiLower(entry.first)) == 0) left.push_back(entry.first);
   return left;
 }
 

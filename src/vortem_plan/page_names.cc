@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "diagnosis/names.h"
+#include "encoding/ascii.h"
 
 const char kLista[] = ".vortem-plan.txt";
 
@@ -16,15 +17,10 @@ const char kFirstLine[] = "# Paginas de cursos que vortem-plan escribio en esta 
 
 bool letterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
-std::string lower(std::string text) {
-  for (char& c : text) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return text;
-}
-
 // Names Windows gives its devices, with any extension, and the programme's
 // own page.
 bool reserved(const std::string& stem) {
-  const std::string name = lower(stem);
+  const std::string name = asciiLower(stem);
   if (name == "con" || name == "prn" || name == "aux" || name == "nul" || name == "index") return true;
   return name.size() == 4 && (name.compare(0, 3, "com") == 0 || name.compare(0, 3, "lpt") == 0) && name[3] >= '0' &&
          name[3] <= '9';
@@ -90,17 +86,17 @@ std::vector<std::string> nombrarPaginas(const std::vector<std::string>& cursos,
   std::unordered_multimap<std::string, const std::string*> by_course, by_lower;
   for (const auto& previo : previos) {
     by_course.emplace(previo.second, &previo.first);
-    by_lower.emplace(lower(previo.second), &previo.first);
+    by_lower.emplace(asciiLower(previo.second), &previo.first);
   }
   for (const bool exact : {true, false}) {
     for (std::size_t i = 0; i < cursos.size(); ++i) {
       if (!nombres[i].empty()) continue;
-      const std::string stem = lower(raizDe(cursos[i]));
-      const auto range = exact ? by_course.equal_range(cursos[i]) : by_lower.equal_range(lower(cursos[i]));
+      const std::string stem = asciiLower(raizDe(cursos[i]));
+      const auto range = exact ? by_course.equal_range(cursos[i]) : by_lower.equal_range(asciiLower(cursos[i]));
       for (auto it = range.first; it != range.second; ++it) {
         const std::string& archivo = *it->second;
-        if (!esNombreDePagina(archivo) || !ofStem(lower(archivo), stem)) continue;
-        if (used.insert(lower(archivo)).second) {
+        if (!esNombreDePagina(archivo) || !ofStem(asciiLower(archivo), stem)) continue;
+        if (used.insert(asciiLower(archivo)).second) {
           nombres[i] = archivo;
           break;
         }
@@ -112,10 +108,10 @@ std::vector<std::string> nombrarPaginas(const std::vector<std::string>& cursos,
   for (std::size_t i = 0; i < cursos.size(); ++i) {
     if (!nombres[i].empty()) continue;
     const std::string stem = raizDe(cursos[i]);
-    std::size_t& n = next.emplace(lower(stem), 1).first->second;
+    std::size_t& n = next.emplace(asciiLower(stem), 1).first->second;
     for (; nombres[i].empty(); ++n) {
       const std::string name = fitted(stem, n == 1 ? "" : "-" + std::to_string(n));
-      if (used.insert(lower(name)).second) nombres[i] = name;
+      if (used.insert(asciiLower(name)).second) nombres[i] = name;
     }
   }
   return nombres;

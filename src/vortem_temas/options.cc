@@ -2,20 +2,12 @@
 
 #include <cstddef>
 
+#include "diagnosis/command_word.h"
 #include "system/command_line.h"
 
 namespace {
 
 bool isOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
-
-// Whether `word` names vortem itself, as a pasted command begins:
-// "vortem", "./vortem", "C:\Vortem\vortem.exe".
-bool namesVortem(const std::string& word) {
-  const std::size_t slash = word.find_last_of("/\\");
-  std::string name = word.substr(slash == std::string::npos ? 0 : slash + 1);
-  for (char& c : name) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return name == "vortem" || name == "vortem.exe";
-}
 
 Argumento argumento(const std::string& tecleado, const std::string& utf8) {
   return {temaBuscado(tecleado, utf8, changedByCodePage(tecleado, utf8)), utf8};
@@ -55,7 +47,7 @@ Opciones leerOpciones(int argc, const char* const argv[], const std::vector<std:
   // vortem's own command line: its name, if pasted with it, then the
   // course, then the units; an argument holding "))" is dropped before the
   // course is taken, as vortem drops it.
-  if (i < argc && namesVortem(argv[i])) ++i;
+  if (i < argc && esVortem(argv[i])) ++i;
   bool course = false, dropped = false;
   for (; i < argc; ++i) {
     const std::string word = argv[i];
