@@ -103,6 +103,8 @@ std::string mostrar(std::string_view text) {
   return mostrar(text, codificacionDe(text), text.size(), cut);
 }
 
+std::string entreComillas(std::string_view text) { return "\"" + mostrar(text) + "\""; }
+
 std::string mostrar(std::string_view text, Codificacion codificacion, std::size_t most, bool& cut) {
   std::string out;
   out.reserve(text.size() < most ? text.size() : most);

@@ -33,6 +33,9 @@ const char* nombreDe(Codificacion codificacion);
 // shown gives the text, but for those.
 std::string mostrar(std::string_view text);
 
+// `text` shown whole between double quotes: "\"Redes\"".
+std::string entreComillas(std::string_view text);
+
 // The same for the first `most` characters of `text`, read in
 // `codificacion`; `cut` tells whether there were more.
 std::string mostrar(std::string_view text, Codificacion codificacion, std::size_t most, bool& cut);

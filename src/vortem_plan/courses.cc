@@ -18,8 +18,6 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::string entreComillas(const std::string& text) { return "\"" + mostrar(text) + "\""; }
-
 std::string rutaDicha(const std::string& ruta) {
   return ruta.empty() ? "los cursos comunes" : "la ruta " + entreComillas(ruta);
 }

@@ -21,8 +21,6 @@ TemaBuscado buscadoDe(const std::string& tema) {
   return temaBuscado(argv[1], con_utf8 ? typed.utf8[1] : argv[1], con_utf8 && typed.changed[1]);
 }
 
-std::string entreComillas(const std::string& text) { return "\"" + mostrar(text) + "\""; }
-
 }  // namespace
 
 bool Cobertura::cumple(std::size_t c, std::int64_t centesimas) const {

@@ -40,8 +40,6 @@ const char kCatalogue[] = "VorTem.csv";
 // Of the catalogue's own lines, the first few are told; the rest counted.
 const std::size_t kCatalogueLines = 20;
 
-std::string entreComillas(const std::string& text) { return "\"" + mostrar(text) + "\""; }
-
 // The rows of the plan, or false, the reason told.
 bool leerElPlan(const OpcionesDelPlan& o, std::vector<FilaDelPlan>& filas, std::vector<AvisoDelPlan>& avisos,
                 std::ostream& errores) {
