@@ -20,12 +20,16 @@ std::string campo(const std::string& text, char separator) {
 
 const char* const kNiveles[] = {"Core-Tier1", "Core-Tier2"};
 
+bool formulaStart(std::string_view text) {
+  return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@');
+}
+
 // A text cell of the spreadsheet's grid. One that begins as a formula does
-// (=, +, -, @) would be run as one by the spreadsheet that opens the file: a
-// quote before it keeps it text, as spreadsheets themselves write it.
+// (=, +, -, @), or with a tab or CR that a spreadsheet drops before one,
+// would be run as one by the spreadsheet that opens the file: a quote
+// before it keeps it text, as spreadsheets themselves write it.
 std::string texto(const std::string& text) {
-  const bool formula = !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
-                                         text[0] == '\t' || text[0] == '\r');
+  const bool formula = formulaStart(text) || (!text.empty() && (text[0] == '\t' || text[0] == '\r'));
   return campo(formula ? "'" + text : text, ';');
 }
 
@@ -35,10 +39,6 @@ bool plain(std::string_view text) {
   for (const char c : text)
     if (c < 0x20 || c > 0x7E || c == ';' || c == '"') return false;
   return true;
-}
-
-bool formulaStart(std::string_view text) {
-  return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@');
 }
 
 // Appends a unit's area and its name as cells: most are plain ASCII, as
