@@ -141,6 +141,8 @@ Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
   std::vector<std::size_t> extra;
   std::size_t kind_at = 4;
   const bool in_order = namedInOrder(names, extra, kind_at);
+  // vortem's columns in order, none between them: nothing is shifted.
+  if (in_order && extra.empty()) return found;
   Tally right[kMostShift + 1], left[3], named_shift;
   std::size_t data = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -150,8 +152,8 @@ Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
     if (in_order) {
       // The header tells where the kind stands. Columns inserted after it
       // leave it where vortem reads it: the lines as wide as the header.
-      if (extra.empty()) continue;
-      if (kind_at == 4 && cells.size() >= 10 + extra.size())
+      if (kind_at == 4
+ && cells.size() >= 10 + extra.size())
         count(named_shift, i, cells.size() > 4 && !cells[4].empty() && cells[4][0] == 't');
       else if (kind_at > 4 && cells.size() > kind_at && isKind(cells[kind_at]) && !isKind(cells[4]))
         count(named_shift, i, true);
