@@ -12,7 +12,6 @@
 #include "diagnosis/answers.h"
 #include "diagnosis/display.h"
 #include "diagnosis/file_checks.h"
-
 #include "page/course_page.h"
 #include "page/course_request.h"
 #include "page/page_file.h"
@@ -21,7 +20,6 @@
 #include "system/file_failure.h"
 #include "system/folder_lock.h"
 #include "system/near_name.h"
-
 #include "system/terminal.h"
 #include "vortem_plan/commands_file.h"
 #include "vortem_plan/courses.h"
