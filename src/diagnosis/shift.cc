@@ -152,8 +152,7 @@ Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
     if (in_order) {
       // The header tells where the kind stands. Columns inserted after it
       // leave it where vortem reads it: the lines as wide as the header.
-      if (kind_at == 4
- && cells.size() >= 10 + extra.size())
+      if (kind_at == 4 && cells.size() >= 10 + extra.size())
         count(named_shift, i, cells.size() > 4 && !cells[4].empty() && cells[4][0] == 't');
       else if (kind_at > 4 && cells.size() > kind_at && isKind(cells[kind_at]) && !isKind(cells[4]))
         count(named_shift, i, true);

@@ -43,7 +43,6 @@ extern const char* const kColumnas[10];
 // columns, in any case: a header line names most of them.
 std::size_t columnasNombradas(const std::vector<std::string>& cells);
 
-
 // The columns, 1 to 4, that a line's cells are shifted by to the right: its
 // kind, as vortem reads it, is not k, t or o, while the cell that many
 // columns on is, an area code (not a number) stands that many columns on,
