@@ -46,11 +46,20 @@ failures=0 passes=0 skips=0
 
 # run DIR INPUT COMMAND...: runs COMMAND in DIR with INPUT on a pipe;
 # standard error is Wine's as much as ours, so it is kept apart, not judged.
+# Once in many hundred runs Wine ends a program with status 1 before it
+# has written a byte (seen in CI; our programs say why on standard output
+# whenever they end with 1): such a run is made again, once, and said.
 run() {
   local dir=$1 input=$2
   shift 2
-  local status=0
-  (cd "$dir" && printf '%s' "$input" | timeout 120 "$@" >stdout 2>stderr) || status=$?
+  local status=0 attempt
+  for attempt in 1 2; do
+    status=0
+    (cd "$dir" && printf '%s' "$input" | timeout 120 "$@" >stdout 2>stderr) || status=$?
+    [[ $1 == "$wine" && $status == 1 && ! -s $dir/stdout && $attempt == 1 ]] || break
+    echo "NOTE Wine ended $(basename "$2") with status 1 and no output (standard error:" \
+      "[$(head -c 300 "$dir/stderr" | tr '\n' ' ')]); it runs again"
+  done
   echo "$status" >"$dir/status"
 }
 
@@ -415,6 +424,7 @@ temas_case() {
   local why=""
   [[ $(cat "$work/temas/status") == "$status" ]] || why+=" status $(cat "$work/temas/status"), not $status;"
   tr -d '\r' <"$work/temas/stdout" | LC_ALL=C grep -qxF -- "$line" || why+=" no line [$line] in [$(cat "$work/temas/stdout")];"
+  [[ -z $why ]] || why+=" standard error [$(head -c 300 "$work/temas/stderr")]"
   if [[ -z $why ]]; then pass "vortem-temas: $name"; else fail "vortem-temas: $name" "$why"; fi
 }
 printf -v basic_macron 'B\xc4\x81sic'
