@@ -197,7 +197,6 @@ void checkExports(const ExportTraces& traces, Warnings& warnings) {
              (more == 0   ? std::string()
               : more == 1 ? std::string(" (como otra celda)")
                           : " (como otras " + std::to_string(more) + " celdas)") +
-
              ". GuArde de nuevo la hoja con los valores: sin marcar \"Guardar fOrmulas de celdas en lugar de valores "
              "calculados\"";
     });

@@ -156,7 +156,6 @@ bool macRoman(const std::string& start) {
 // o 0xA2, n 0xA4), where Windows-1252 has a hard space and signs, and its
 // own letters at 0xC0 and up: such bytes between two letters, the signs
 // among them too, are accents of code page 850.
-
 bool codePage850(const std::string& start) {
   if (isUtf8(start)) return false;
   const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };

@@ -49,7 +49,6 @@ class Relectura {
   std::size_t shift_, at_;
   bool left_;
   std::vector<std::size_t> apart_;  // columns of more not side by side, in order
-
   std::string name_;
   bool shown_ = false;
 };

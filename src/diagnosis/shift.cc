@@ -185,7 +185,6 @@ Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
     if (names.size() < 10 + s && !most(tally.numbers, tally)) continue;
     found.columnas = s;
     found.lineas = tally.lines;
-
     // Where the header does not tell it, a column before the area code
     // leaves numbers (or nothing) where vortem reads the area; else it
     // stands after the name, before or after the row's number.
@@ -218,7 +217,6 @@ Corrimiento corrimientoDe(const std::vector<std::string_view>& lines) {
     for (const std::size_t c : found.sueltas) found.nombres.push_back(names[c]);
   else if (!found.izquierda)
     for (std::size_t c = found.desde; c < last && c < names.size(); ++c) found.nombres.push_back(names[c]);
-
   std::vector<std::string> cells = cellsOf(lines[found.ejemplo]);
   cells.resize(std::max<std::size_t>(cells.size(), 10));
   found.area = cells[1];

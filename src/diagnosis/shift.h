@@ -64,7 +64,6 @@ int leftShiftOf(const std::vector<std::string>& cells);
 // that names all of vortem's columns in their order decides which columns
 // are of more, none missing: it names columns inserted after the kind too,
 // whose lines vortem reads with other hours and texts.
-
 Corrimiento corrimientoDe(const std::vector<std::string_view>& lines);
 
 // The warning: which columns hold what, and what to do (shift_warning.cc).

@@ -78,7 +78,6 @@ std::string rightShift(const Corrimiento& c) {
       text += " (";
       for (std::size_t i = 0; i < named.size(); ++i)
         text += (i == 0 ? "" : i + 1 < named.size() ? ", " : c.dudoso ? " o " : " y ") + named[i];
-
       text += " en la cabecera)";
     }
     text += between(c);
@@ -115,8 +114,8 @@ std::string rightShift(const Corrimiento& c) {
   }
   if (c.indice) return text + "GuArdelo sin el Indice: to_csv(..., index=False)";
   if (c.dudoso) return text + "Borre la columna que sobra y guarde de nuevo el archivo";
-  const std::size_t first = at + 1;
   if (!c.sueltas.empty()) return text + "Borre " + which(c) + " y guarde de nuevo el archivo";
+  const std::size_t first = at + 1;
   return text +
          (s == 1 ? "Borre la columna " + std::to_string(first)
                  : "Borre las columnas " + std::to_string(first) + "-" + std::to_string(at + s)) +
@@ -142,7 +141,6 @@ std::string leftShift(const Corrimiento& c) {
     else
       text += "bien el Area, " + quoted(c.area) + ", y el nombre, " + quoted(c.nombre) +
               ", pero lee el tipo en la columna 5, " + quoted(c.tipo) + "; el tipo estA";
-
     text += " en la 4 y las horas en la 7 y la 8, y vortem no encuentra ningUn tema. ";
   } else {
     // The kind read right: the units are found, with other hours and texts.

@@ -300,7 +300,6 @@ int planear(const OpcionesDelPlan& o, std::ostream& salida, std::ostream& errore
   if (!salida) {
     errores << "Error de escritura\nNo se pudo escribir el informe" << (fallido ? "." : "; los archivos se guardaron.")
             << std::endl;
-
     return 2;
   }
   if (fallido) return 2;
